@@ -1,0 +1,58 @@
+#include "runtime/core/Files.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "runtime/core/Scope.h"
+
+namespace rt {
+namespace {
+
+Path xdgFolder(const char* variable, const char* belowHome) {
+    const char* set = std::getenv(variable);
+    if (set && Path(set).is_absolute()) return set;
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / belowHome;
+}
+
+}  // namespace
+
+Path Folders::findApplicationFolder(const std::string& name) {
+    std::error_code error;
+    const Path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const Path installed = beside.parent_path() / "share" / name;
+    return std::filesystem::is_directory(installed, error) ? installed : beside / "data";
+}
+
+Folders Folders::ofThisProgram(const std::string& name) {
+    Folders folders{findApplicationFolder(name), xdgFolder("XDG_DATA_HOME", ".local/share") / name,
+                    xdgFolder("XDG_CONFIG_HOME", ".config") / name};
+    std::error_code ignored;  // without a storage folder the game plays from memory
+    std::filesystem::create_directories(folders.storage, ignored);
+    return folders;
+}
+
+Path applicationPath(const Path& relative) {
+    return service<Folders>().application / relative;
+}
+
+Path storagePath(const Path& relative) {
+    return service<Folders>().storage / relative;
+}
+
+bool fileExists(const Path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<std::string> readFile(const Path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace rt

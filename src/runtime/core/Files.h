@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace rt {
+
+using Path = std::filesystem::path;
+
+/// The application's places on disk, handed in with `provide`.
+struct Folders {
+    Path application;  ///< what ships; read-only
+    Path storage;      ///< the save, downloads and the log
+    Path config;       ///< the player's settings
+
+    /// The folders of the running program, by its own place and the XDG conventions. Creates `storage`.
+    static Folders ofThisProgram(const std::string& name);
+    /// "data" beside the running program, or "share/NAME" once it is installed.
+    static Path findApplicationFolder(const std::string& name);
+};
+
+Path applicationPath(const Path& relative = {});
+Path storagePath(const Path& relative = {});
+
+/// True for a regular file.
+bool fileExists(const Path& path);
+/// The bytes of a regular file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const Path& path);
+
+}  // namespace rt

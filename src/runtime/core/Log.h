@@ -1,0 +1,31 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string_view>
+
+namespace rt {
+
+/// Where the debug log goes, handed in with `provide`. Without one, lines are dropped.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+
+    virtual void write(std::string_view line) = 0;
+    /// Something that should have shipped is not there. Tests fail on this unless they expect it.
+    virtual void missing(std::string_view kind, std::string_view name);
+};
+
+void logLine(std::string_view line);
+
+/// Writes one line to the debug log. Never give it a key or a redeem code.
+template <class... Args>
+void log(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Reports a "picture", "armature", "movement", "glyph", "text", "sound" or "file" that was asked for in
+/// vain.
+void reportMissing(std::string_view kind, std::string_view name);
+
+}  // namespace rt

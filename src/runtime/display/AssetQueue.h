@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Timers.h"
+#include "runtime/display/TextureAtlas.h"
+
+namespace rt {
+
+/// Loads files one at a time between frames, and keeps textures and atlases by name.
+class AssetQueue : public Object {
+public:
+    /// Takes a loaded file that is no picture, by its base name. Returns false when it cannot use the bytes.
+    using DataHandler = std::function<bool(const std::string& name, const std::string& bytes)>;
+    using Progress = std::function<void(double ratio)>;
+
+    explicit AssetQueue(DataHandler onData = {}) : onData_(std::move(onData)) {}
+
+    /// A path, absolute or in the application folder, or an http address. A picture becomes a texture under
+    /// the file's base name.
+    void enqueue(std::string location);
+    /// Forgets what is queued and not yet loading; those who wait still hear progress 1.
+    void purgeQueue() { queued_.clear(); }
+    int numQueued() const { return static_cast<int>(queued_.size()); }
+    /// Loads everything queued. Progress is reported between frames and ends on exactly 1, also when files
+    /// fail (they are logged) or nothing is queued.
+    void loadQueue(const Object* owner, Progress onProgress);
+    /// Logs each file as it is loaded.
+    void setVerbose(bool verbose) { verbose_ = verbose; }
+
+    void addTexture(const std::string& name, Ptr<Texture> texture);
+    void addTextureAtlas(const std::string& name, Ptr<TextureAtlas> atlas);
+    /// A single texture, else a frame of any atlas, else null.
+    Ptr<Texture> getTexture(std::string_view name) const;
+    Ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
+    void removeTexture(const std::string& name, bool dispose = true);
+    void removeTextureAtlas(const std::string& name, bool dispose = true);
+
+private:
+    void loadNext();
+    void take(const std::string& location, std::optional<std::string> bytes);
+    bool store(const std::string& location, std::string bytes);
+    void reportProgress();
+
+    DataHandler onData_;
+    std::deque<std::string> queued_;
+    std::vector<Progress> waiting_;
+    int loaded_ = 0;
+    bool loading_ = false;
+    bool verbose_ = false;
+    std::map<std::string, Ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, Ptr<TextureAtlas>, std::less<>> atlases_;
+};
+
+}  // namespace rt
