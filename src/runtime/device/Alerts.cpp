@@ -1,0 +1,27 @@
+#include "runtime/device/Alerts.h"
+
+#include "runtime/core/Scope.h"
+
+namespace rt {
+
+Alerts& Alerts::getInstance() {
+    return scoped<Alerts>();
+}
+
+void Alerts::show(const Object* owner, Alert alert, Answer answer) {
+    queue_.push_back({std::move(alert), guard(owner, std::move(answer))});
+    if (queue_.size() == 1) present();
+}
+
+void Alerts::present() {
+    // PLACEHOLDER
+}
+
+void Alerts::close(bool confirmed) {
+    const Answer answer = std::move(queue_.front().answer);
+    queue_.pop_front();
+    if (!queue_.empty()) present();
+    if (answer) answer(confirmed);
+}
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#include "runtime/device/Device.h"
+
+#include <algorithm>
+#include <random>
+
+#include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Scope.h"
+#include "runtime/device/DeviceHost.h"
+#include "runtime/net/UrlLoader.h"
+#include "runtime/store/AtomicFile.h"
+#include "runtime/store/Settings.h"
+
+namespace rt::device {
+namespace {
+
+constexpr std::size_t kIdLength = 16;
+/// The id is the key to the player's progress, so one damaged file must not lose it.
+constexpr const char* kIdFiles[] = {"device-id", "device-id.bak"};
+
+std::optional<std::string> readId(const char* name) {
+    const std::string text = readFile(storagePath(name)).value_or("").substr(0, kIdLength);
+    if (text.size() != kIdLength || text.find_first_not_of("0123456789abcdef") != text.npos)
+        return std::nullopt;
+    return text;
+}
+
+/// Not from the application's random source, whose sequence must not depend on whether this is a first start.
+std::string newId() {
+    std::random_device source;
+    return fmt::format("{:08x}{:08x}", source(), source());
+}
+
+struct Identity {
+    std::optional<std::string> id;
+
+    Identity() {
+        for (const char* name : kIdFiles) id = id ? id : readId(name);
+        const std::string wanted = id ? *id : newId();
+        for (const char* name : kIdFiles) {
+            if (readId(name) == wanted || !writeFileAtomically(storagePath(name), wanted + '\n')) id = wanted;
+        }
+        if (!id) log("[Device] cannot keep a device id in {}", storagePath().string());
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> id() {
+    return scoped<Identity>().id;
+}
+
+std::vector<std::string> hardwareAddresses() {
+    return service<DeviceHost>().hardwareAddresses();
+}
+
+std::string manufacturer() {
+    return settings().manufacturer;
+}
+
+std::string operatingSystem() {
+    return service<DeviceHost>().operatingSystem();
+}
+
+std::string capabilities() {
+    return fmt::format("OS={}&M={}&R={}x{}", operatingSystem(), manufacturer(), settings().screenWidth,
+                       settings().screenHeight);
+}
+
+bool openUrl(const std::string& url) {
+    const bool printable = std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; });
+    if (isWebAddress(url) && printable) return service<DeviceHost>().openInBrowser(url);
+    log("[Device] not a web address, not opened: {}", printable ? url : encodeUriComponent(url));
+    return false;
+}
+
+}  // namespace rt::device

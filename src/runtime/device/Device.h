@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the device says about itself, and its browser.
+namespace rt::device {
+
+/// Sixteen hexadecimal digits, made at random once and kept in the storage folder as "device-id".
+/// Nothing when it cannot be kept there.
+std::optional<std::string> id();
+
+/// The hardware address of each network interface in turn, empty for one that has none.
+std::vector<std::string> hardwareAddresses();
+
+std::string manufacturer();
+/// For instance "Linux 6.1.0".
+std::string operatingSystem();
+/// The system, the manufacturer and the screen in one text.
+std::string capabilities();
+
+/// Shows an http or https address in the browser. Anything else is logged and refused.
+bool openUrl(const std::string& url);
+
+}  // namespace rt::device

@@ -1,0 +1,34 @@
+#include "runtime/store/Descriptor.h"
+
+#include <pugixml.hpp>
+
+#include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
+
+namespace rt {
+namespace {
+
+/// "p:" when the first declaration is xmlns:p, and nothing when it is the default namespace.
+std::string firstPrefix(const pugi::xml_node& root) {
+    constexpr std::string_view kPrefixed = "xmlns:";
+    for (const pugi::xml_attribute& attribute : root.attributes()) {
+        const std::string name = attribute.name();
+        if (name == "xmlns") break;
+        if (name.starts_with(kPrefixed)) return name.substr(kPrefixed.size()) + ':';
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string descriptorText(std::string_view element) {
+    pugi::xml_document document;
+    if (!document.load_file(applicationPath("application.xml").c_str())) {
+        reportMissing("file", "application.xml");
+        return {};
+    }
+    const pugi::xml_node root = document.document_element();
+    return root.child_value(firstPrefix(root).append(element).c_str());
+}
+
+}  // namespace rt
