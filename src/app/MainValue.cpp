@@ -1,0 +1,11 @@
+#include "app/MainValue.h"
+
+#include "runtime/core/Scope.h"
+
+namespace app {
+
+MainValue& mainValue() {
+    return rt::scoped<MainValue>();
+}
+
+}  // namespace app

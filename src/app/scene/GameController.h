@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "runtime/core/Json.h"
+#include "runtime/core/Object.h"
+
+namespace app {
+
+/// Carries the game between the map and a level, and applies the game server's replies.
+class GameController : public rt::Object {
+public:
+    static GameController& getInstance();
+
+    void onMsgResponseHandler(std::string_view cmd, const rt::Json& reply);
+
+    /// Builds the first screen behind the title screen, and starts loading an interrupted level.
+    void initAllGame();
+    /// Loads what a level needs and is not loaded yet. Calls back at once when nothing is missing.
+    void startLoadGameRes(rt::Callback callBack);
+    /// Enters the selected level and lifts the loading overlay. When its file cannot be played, the life that
+    /// was spent on it is given back and the map shows.
+    void enterGame();
+    /// Enters the interrupted level, under the loading overlay while its resources are still on their way.
+    void resumeGame();
+    /// Returns to the map. Harmless when no level is running.
+    void exitGame();
+    /// The level's result is being applied: clears its board, and drops its stored snapshot.
+    void ClearGameUi();
+    /// Unlocks the level after the selected one, if that is the highest and no gate is in the way.
+    void hasNewLevel();
+    /// Whole seconds since the level was entered.
+    int getGamePlayTime() const;
+    /// Stores the running level, or the interrupted one that is still to be resumed, for the next start.
+    void saveInterruptedLevel();
+
+    void onWorldTimerRunHandler(double /*seconds*/) {}
+
+    /// Runs when the start-up reply and its data update have been dealt with.
+    rt::Callback updateVersionFun;
+    /// The super item chosen for each level.
+    std::map<int, int> superItemId;
+    /// The super item of the quest mode.
+    int blockSuperItemId = 0;
+
+private:
+    bool tryEnterLevel();
+    int chosenSuperItem() const;
+
+    std::int64_t startTime_ = 0;
+    bool resumeLoading_ = false;
+    bool resumeWanted_ = false;
+};
+
+}  // namespace app
