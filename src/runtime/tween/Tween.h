@@ -93,6 +93,7 @@ private:
     Ease ease_ = ease::quadOut;
     int repeats_ = 0;
     bool yoyo_ = false;
+    bool delayed_ = false;
     bool started_ = false;
     bool reversed_ = false;
     bool over_ = false;

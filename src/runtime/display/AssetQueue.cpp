@@ -1,0 +1,97 @@
+#include "runtime/display/AssetQueue.h"
+
+#include <utility>
+
+#include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
+
+namespace rt {
+namespace {
+
+bool isPicture(const Path& path) {
+    const Path extension = path.extension();
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".gif";
+}
+
+template <class Map>
+void removeFrom(Map& map, const std::string& name, bool dispose) {
+    const auto entry = map.extract(name);
+    if (entry && dispose) entry.mapped()->dispose();
+}
+
+}  // namespace
+
+void AssetQueue::enqueue(std::string location) {
+    queued_.push_back(std::move(location));
+}
+
+void AssetQueue::loadQueue(const Object* owner, Progress onProgress) {
+    if (onProgress) waiting_.push_back(guard(owner, std::move(onProgress)));
+    if (std::exchange(loading_, true)) return;
+    loaded_ = 0;
+    post(this, [this] { loadNext(); });
+}
+
+void AssetQueue::loadNext() {
+    if (queued_.empty()) return reportProgress();
+    const std::string location = std::move(queued_.front());
+    queued_.pop_front();
+    if (verbose_) log("loading {}", location);
+    take(location, readFile(applicationPath(location)));
+}
+
+void AssetQueue::take(const std::string& location, std::optional<std::string> bytes) {
+    if (!bytes) {
+        reportMissing("file", location);
+    } else if (!store(location, std::move(*bytes))) {
+        log("{} is damaged and was not loaded", location);
+    }
+    ++loaded_;
+    reportProgress();
+}
+
+bool AssetQueue::store(const std::string& location, std::string bytes) {
+    const Path path = location;
+    if (!isPicture(path)) return onData_ && onData_(path.stem().string(), bytes);
+    const Ptr<Texture> texture = Texture::fromBytes(std::move(bytes));
+    addTexture(path.stem().string(), texture);
+    return texture != nullptr;
+}
+
+void AssetQueue::reportProgress() {
+    loading_ = !queued_.empty();
+    if (loading_) post(this, [this] { loadNext(); });
+    const double ratio = loading_ ? static_cast<double>(loaded_) / (loaded_ + numQueued()) : 1;
+    for (const Progress& listener : loading_ ? waiting_ : std::exchange(waiting_, {})) listener(ratio);
+}
+
+void AssetQueue::addTexture(const std::string& name, Ptr<Texture> texture) {
+    if (texture) textures_[name] = std::move(texture);
+}
+
+void AssetQueue::addTextureAtlas(const std::string& name, Ptr<TextureAtlas> atlas) {
+    if (atlas) atlases_[name] = std::move(atlas);
+}
+
+Ptr<Texture> AssetQueue::getTexture(std::string_view name) const {
+    if (const auto single = textures_.find(name); single != textures_.end()) return single->second;
+    for (const auto& [atlasName, atlas] : atlases_) {
+        if (auto frame = atlas->getTexture(name)) return frame;
+    }
+    return nullptr;
+}
+
+Ptr<TextureAtlas> AssetQueue::getTextureAtlas(std::string_view name) const {
+    const auto found = atlases_.find(name);
+    return found == atlases_.end() ? nullptr : found->second;
+}
+
+void AssetQueue::removeTexture(const std::string& name, bool dispose) {
+    removeFrom(textures_, name, dispose);
+}
+
+void AssetQueue::removeTextureAtlas(const std::string& name, bool dispose) {
+    removeFrom(atlases_, name, dispose);
+}
+
+}  // namespace rt
