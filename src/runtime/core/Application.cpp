@@ -1,6 +1,7 @@
 #include "runtime/core/Application.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/core/Modal.h"
 #include "runtime/core/Scope.h"
 
 namespace rt {
@@ -30,6 +31,7 @@ void Application::close() {
 
 void Application::pressKey(int keyCode) {
     KeyEvent event(keyCode);
+    if (const auto holder = scoped<Modal>().holder) return holder->dispatchEvent(event);
     dispatchEvent(event);
     if (keyCode == Key::BACK && !event.defaultPrevented) close();
 }

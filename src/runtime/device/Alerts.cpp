@@ -1,6 +1,9 @@
 #include "runtime/device/Alerts.h"
 
+#include "runtime/core/Modal.h"
 #include "runtime/core/Scope.h"
+#include "runtime/device/AlertView.h"
+#include "runtime/display/Stage.h"
 
 namespace rt {
 
@@ -14,12 +17,16 @@ void Alerts::show(const Object* owner, Alert alert, Answer answer) {
 }
 
 void Alerts::present() {
-    // PLACEHOLDER
+    view_ =
+        nativeStage().add<AlertView>(*showing(), guard(this, [this](bool confirmed) { close(confirmed); }));
+    scoped<Modal>().holder = view_;
 }
 
 void Alerts::close(bool confirmed) {
     const Answer answer = std::move(queue_.front().answer);
     queue_.pop_front();
+    scoped<Modal>().holder = {};
+    std::exchange(view_, nullptr)->removeFromParent();
     if (!queue_.empty()) present();
     if (answer) answer(confirmed);
 }
