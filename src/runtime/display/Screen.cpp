@@ -1,5 +1,6 @@
 #include "runtime/display/Screen.h"
 
+#include "runtime/core/Modal.h"
 #include "runtime/core/Scope.h"
 #include "runtime/core/Timers.h"
 #include "runtime/display/Gpu.h"
@@ -58,7 +59,9 @@ void Screen::deliver(std::string_view mouseType, TouchPhase phase, Point at) {
     touch_.previousGlobal = phase == TouchPhase::Began ? at : touch_.global;
     touch_.global = at;
     TouchEvent event(touch_);
-    nativeStage_->dispatchEvent(MouseEvent(mouseType, at, event.touch().target.get()));
+    if (phase != TouchPhase::Began || !scoped<Modal>().holder) {
+        nativeStage_->dispatchEvent(MouseEvent(mouseType, at, event.touch().target.get()));
+    }
     for (const Weak<Node>& link : event.touch().chain) {
         if (link && link->stage()) return link->dispatchEvent(event);
     }
