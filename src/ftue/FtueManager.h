@@ -1,0 +1,22 @@
+#pragma once
+
+#include "runtime/core/Scope.h"
+#include "runtime/display/Sprite.h"
+
+namespace ftue {
+
+// PLACEHOLDER
+/// The tutorial layer.
+class FtueManager : public rt::Sprite {
+public:
+    static FtueManager& getInstance() { return rt::scoped<FtueManager>(); }
+
+    void init() {}
+    /// Ends the step that is showing, if any.
+    void removeFtue() {}
+    void setFtueArray(const std::vector<int>& /*finishedSteps*/) {}
+    bool hasFTUE() const { return false; }
+    bool haveFtueByLv(int /*level*/) const { return false; }
+};
+
+}  // namespace ftue

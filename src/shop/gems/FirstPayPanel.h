@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/core/Scope.h"
+#include "toolkit/panel/AUI.h"
+
+namespace shop {
+
+// PLACEHOLDER
+/// The offer of a one-time pack.
+class FirstPayPanel : public toolkit::AUI {
+public:
+    static FirstPayPanel& getInstanse() { return rt::scoped<FirstPayPanel>(); }
+
+    static void setAddLIFE_SHOW(bool /*shown*/) {}
+    void closePanel() { removeFromShowList(); }
+    void GC() {}
+};
+
+}  // namespace shop
