@@ -4,6 +4,7 @@
 
 #include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/net/UrlLoader.h"
 
 namespace rt {
 namespace {
@@ -37,7 +38,10 @@ void AssetQueue::loadNext() {
     const std::string location = std::move(queued_.front());
     queued_.pop_front();
     if (verbose_) log("loading {}", location);
-    take(location, readFile(applicationPath(location)));
+    if (!isWebAddress(location)) return take(location, readFile(applicationPath(location)));
+    loadUrl(this, location, [this, location](const HttpResponse& response) {
+        take(location, response.ok() ? std::optional(response.body) : std::nullopt);
+    });
 }
 
 void AssetQueue::take(const std::string& location, std::optional<std::string> bytes) {

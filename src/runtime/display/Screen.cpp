@@ -11,6 +11,10 @@ namespace rt {
 Screen::Screen(int width, int height)
     : stage_(make<Stage>(width, height)), nativeStage_(make<Stage>(width, height)) {}
 
+Rect Screen::rect() const {
+    return {0, 0, static_cast<double>(stage_->stageWidth()), static_cast<double>(stage_->stageHeight())};
+}
+
 void Screen::resize(int width, int height) {
     stage_->resize(width, height);
     nativeStage_->resize(width, height);

@@ -15,6 +15,7 @@ public:
 
     Stage& stage() { return *stage_; }
     Stage& nativeStage() { return *nativeStage_; }
+    Rect rect() const;
     void resize(int width, int height);
 
     // Pointer input, in screen pixels.

@@ -1,0 +1,220 @@
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+
+#include "runtime/core/Application.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/SystemClock.h"
+#include "runtime/display/Screen.h"
+#include "runtime/sdl/OffscreenGpu.h"
+
+namespace support {
+namespace {
+
+rt::Screen& screen() {
+    return rt::service<rt::Screen>();
+}
+
+void collect(rt::Node& node, const std::function<bool(rt::Node&)>& test, std::vector<rt::Node*>& found) {
+    if (!node.visible()) return;
+    if (test(node)) found.push_back(&node);
+    if (const auto* container = dynamic_cast<rt::Container*>(&node)) {
+        for (const auto& child : container->children()) collect(*child, test, found);
+    }
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "quillmarsh-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void writeFile(const rt::Path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Harness::ManualClock : public rt::Clock {
+public:
+    explicit ManualClock(const Harness& harness) : harness_(harness) {}
+
+    std::int64_t millis() const override { return harness_.millis_; }
+    std::int64_t wallMillis() const override { return kStartTime + harness_.wallOffset_ + harness_.millis_; }
+    int utcOffset(std::int64_t /*wallMillis*/) const override { return 8 * 3600; }
+
+private:
+    const Harness& harness_;
+};
+
+class Harness::RecordedLog : public rt::LogSink {
+public:
+    explicit RecordedLog(Harness& harness) : harness_(harness) {}
+
+    void write(std::string_view line) override { harness_.log_.emplace_back(line); }
+    void missing(std::string_view kind, std::string_view name) override {
+        harness_.missing_.push_back(fmt::format("{} {}", kind, name));
+        LogSink::missing(kind, name);
+    }
+
+private:
+    Harness& harness_;
+};
+
+Harness::Harness(HarnessOptions options)
+    : options_(std::move(options)),
+      folders_{rt::Folders::findApplicationFolder("quillmarsh"), home_.path() / "storage", home_.path() / "config"} {
+    std::filesystem::create_directories(folders_.storage);
+    if (options_.startAtOnce) start();
+}
+
+Harness::~Harness() {
+    kill();
+    for (const std::string& report : std::set(missing_.begin(), missing_.end())) {
+        const auto covers = [&](const std::string& part) { return report.find(part) != std::string::npos; };
+        if (std::ranges::none_of(expectedMissing_, covers)) ADD_FAILURE() << "missing " << report;
+    }
+}
+
+void Harness::start() {
+    kill();
+    if (!options_.settings.empty()) writeFile(folders_.config / "settings.json", options_.settings);
+    scope_ = std::make_unique<rt::Scope>();
+    rt::provide<rt::Folders>(rt::make<rt::Folders>(folders_));
+    rt::provide<rt::Clock>(rt::make<ManualClock>(*this));
+    rt::provide<rt::RandomSource>(rt::make<rt::SystemRandom>(options_.seed + runs_++));
+    rt::provide<rt::LogSink>(rt::make<RecordedLog>(*this));
+    device_.provideServices();
+    rt::provide<rt::Gpu>(rt::make<rt::OffscreenGpu>());
+    rt::provide<rt::Screen>(rt::make<rt::Screen>(options_.width, options_.height));
+    if (options_.launch) options_.launch();
+}
+
+void Harness::quit() {
+    if (running()) rt::Application::getInstance().close();
+    kill();
+}
+
+void Harness::kill() {
+    scope_.reset();
+    device_.actOnNotification = nullptr;
+    device_.music.clear();
+    wallOffset_ += std::exchange(millis_, 0);
+    frame_ = 0;
+}
+
+void Harness::restart() {
+    quit();
+    start();
+}
+
+void Harness::frames(int count) {
+    const auto startOf = [](std::int64_t frame) { return frame * 1000 / rt::Stage::kFrameRate; };
+    for (int i = 0; i < count; ++i, ++frame_) {
+        millis_ += startOf(frame_ + 1) - startOf(frame_);
+        screen().step();
+    }
+}
+
+void Harness::advance(double seconds) {
+    frames(static_cast<int>(std::ceil(seconds * rt::Stage::kFrameRate - 1e-6)));
+}
+
+void Harness::jump(double seconds) {
+    millis_ += std::llround(seconds * 1000);
+    screen().step();
+}
+
+bool Harness::advanceUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (int left = static_cast<int>(limitSeconds * rt::Stage::kFrameRate); !condition(); --left) {
+        if (left <= 0) return false;
+        frames();
+    }
+    return true;
+}
+
+void Harness::hover(rt::Point at) {
+    screen().pointerMove(at);
+}
+
+void Harness::press(rt::Point at) {
+    screen().pointerDown(at);
+}
+
+void Harness::release(rt::Point at) {
+    screen().pointerUp(at);
+}
+
+void Harness::tap(rt::Point at) {
+    press(at);
+    frames();
+    release(at);
+    frames();
+}
+
+void Harness::tap(const rt::Node* node) {
+    ASSERT_NE(node, nullptr) << "there is no such node to tap";
+    tap(centerOf(*node));
+}
+
+void Harness::drag(rt::Point from, rt::Point to, int steps) {
+    press(from);
+    for (int step = 1; step <= steps; ++step) {
+        frames();
+        moveTo(from + (to - from) * (static_cast<double>(step) / steps));
+    }
+    release(to);
+    frames();
+}
+
+void Harness::pressKey(int keyCode) {
+    rt::Application::getInstance().pressKey(keyCode);
+}
+
+void Harness::type(const std::string& text) {
+    rt::Application::getInstance().dispatchEvent(rt::TextEvent(rt::TextEvent::TEXT_INPUT, text));
+}
+
+void Harness::setActive(bool active) {
+    rt::Application::getInstance().setActive(active);
+}
+
+std::vector<rt::Node*> Harness::findNodes(const std::function<bool(rt::Node&)>& test, rt::Node* root) const {
+    std::vector<rt::Node*> found;
+    collect(root ? *root : rt::stage(), test, found);
+    if (!root) collect(rt::nativeStage(), test, found);
+    return found;
+}
+
+rt::Node* Harness::find(std::string_view name, rt::Node* root) const {
+    const auto all = findNodes([name](rt::Node& node) { return node.name() == name; }, root);
+    return all.empty() ? nullptr : all.back();
+}
+
+rt::Bitmap Harness::screenshot() {
+    return screen().capture();
+}
+
+int Harness::drawCalls() {
+    return static_cast<int>(screen().paint().batches.size());
+}
+
+bool Harness::logged(std::string_view part) const {
+    return std::ranges::any_of(log_, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+void Harness::loseGpuContext() {
+    static_cast<rt::OffscreenGpu&>(rt::service<rt::Gpu>()).opened().contextLost();
+}
+
+}  // namespace support
