@@ -91,7 +91,8 @@ public:
     void setActive(bool active);
 
     /// The shown nodes of both stages, or of `root`, that pass the test, in drawing order.
-    std::vector<rt::Node*> findNodes(const std::function<bool(rt::Node&)>& test, rt::Node* root = nullptr) const;
+    std::vector<rt::Node*> findNodes(const std::function<bool(rt::Node&)>& test,
+                                     rt::Node* root = nullptr) const;
     template <class T>
     std::vector<T*> findAll(rt::Node* root = nullptr) const {
         std::vector<T*> found;

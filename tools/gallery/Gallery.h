@@ -13,7 +13,9 @@ public:
 
     /// Writes SCREEN.png, or SCREEN-STATE.png.
     void save(const rt::Bitmap& picture, const std::string& state = {}) const;
-    void save(support::Harness& harness, const std::string& state = {}) const { save(harness.screenshot(), state); }
+    void save(support::Harness& harness, const std::string& state = {}) const {
+        save(harness.screenshot(), state);
+    }
 
 private:
     rt::Path folder_;
@@ -27,7 +29,7 @@ bool addScreen(const char* name, Draw draw);
 }  // namespace gallery
 
 /// Defines a screen: `GALLERY_SCREEN(title) { support::Harness harness; …; album.save(harness); }`
-#define GALLERY_SCREEN(name)                                                                     \
-    static void draw_##name(const gallery::Album& album);                                        \
+#define GALLERY_SCREEN(name)                                                                  \
+    static void draw_##name(const gallery::Album& album);                                     \
     [[maybe_unused]] static const bool added_##name = gallery::addScreen(#name, draw_##name); \
     static void draw_##name(const gallery::Album& album)

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     using namespace gallery;
     const std::vector<std::string> asked(argv + std::min(argc, 2), argv + argc);
     const auto known = [](const std::string& name) {
-        return std::ranges::any_of(screens(), [&](const auto& screen) { return matches(screen.first, name); });
+        return std::ranges::any_of(screens(),
+                                   [&](const auto& screen) { return matches(screen.first, name); });
     };
     if (argc < 2 || !std::ranges::all_of(asked, known)) {
         fmt::print(stderr, "usage: gallery DIR [NAME...]\nnames:");

@@ -19,9 +19,10 @@ constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / Stage::kFrameRat
 constexpr int kMinimisedSleepMillis = 250;
 
 constexpr std::pair<SDL_Keycode, int> kKeys[] = {
-    {SDLK_ESCAPE, Key::BACK},    {SDLK_AC_BACK, Key::BACK}, {SDLK_BACKSPACE, Key::BACKSPACE}, {SDLK_RETURN, Key::ENTER},
-    {SDLK_KP_ENTER, Key::ENTER}, {SDLK_END, Key::END},      {SDLK_HOME, Key::HOME},           {SDLK_LEFT, Key::LEFT},
-    {SDLK_RIGHT, Key::RIGHT},    {SDLK_DELETE, Key::DELETE},
+    {SDLK_ESCAPE, Key::BACK},   {SDLK_AC_BACK, Key::BACK},   {SDLK_BACKSPACE, Key::BACKSPACE},
+    {SDLK_RETURN, Key::ENTER},  {SDLK_KP_ENTER, Key::ENTER}, {SDLK_END, Key::END},
+    {SDLK_HOME, Key::HOME},     {SDLK_LEFT, Key::LEFT},      {SDLK_RIGHT, Key::RIGHT},
+    {SDLK_DELETE, Key::DELETE},
 };
 
 Application& application() {
@@ -65,7 +66,12 @@ Matrix WindowLoop::letterbox(int width, int height) const {
     const double screenWidth = screen_.stage().stageWidth();
     const double screenHeight = screen_.stage().stageHeight();
     const double scale = std::min(width / screenWidth, height / screenHeight);
-    return {scale, 0, 0, scale, std::round((width - screenWidth * scale) / 2), std::round((height - screenHeight * scale) / 2)};
+    return {scale,
+            0,
+            0,
+            scale,
+            std::round((width - screenWidth * scale) / 2),
+            std::round((height - screenHeight * scale) / 2)};
 }
 
 Point WindowLoop::toScreen(int windowX, int windowY) const {
@@ -81,11 +87,13 @@ void WindowLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: {
             const Point at = toScreen(event.button.x, event.button.y);
-            if (event.button.button == SDL_BUTTON_LEFT && screen_.rect().contains(at)) screen_.pointerDown(at);
+            if (event.button.button == SDL_BUTTON_LEFT && screen_.rect().contains(at))
+                screen_.pointerDown(at);
             break;
         }
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) screen_.pointerUp(toScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                screen_.pointerUp(toScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             return screen_.pointerMove(toScreen(event.motion.x, event.motion.y));

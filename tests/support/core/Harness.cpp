@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -73,7 +74,8 @@ private:
 
 Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
-      folders_{rt::Folders::findApplicationFolder("quillmarsh"), home_.path() / "storage", home_.path() / "config"} {
+      folders_{rt::Folders::findApplicationFolder("quillmarsh"), home_.path() / "storage",
+               home_.path() / "config"} {
     std::filesystem::create_directories(folders_.storage);
     if (options_.startAtOnce) start();
 }
@@ -210,7 +212,8 @@ int Harness::drawCalls() {
 }
 
 bool Harness::logged(std::string_view part) const {
-    return std::ranges::any_of(log_, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::ranges::any_of(
+        log_, [part](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 void Harness::loseGpuContext() {
