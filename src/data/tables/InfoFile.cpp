@@ -1,0 +1,93 @@
+#include "data/tables/InfoFile.h"
+
+#include <pugixml.hpp>
+
+#include "app/Language.h"
+#include "data/tables/BlockKit.h"
+#include "data/tables/BtnCost.h"
+#include "data/tables/FirPayData.h"
+#include "data/tables/GiftKit.h"
+#include "data/tables/GoodData.h"
+#include "data/tables/Notice.h"
+#include "data/tables/ShopKit.h"
+#include "foundation/FileUtil.h"
+#include "foundation/TextOps.h"
+#include "foundation/XmlManager.h"
+#include "shop/goods/PropsData.h"
+
+namespace data {
+namespace {
+
+constexpr const char* kInfoFile = "res/xml/infos_enUS.xml";
+
+struct NeededSection {
+  const char* name;
+  const char* price = nullptr;  ///< the attribute that every row must give as a number
+};
+
+constexpr NeededSection kNeededSections[] = {
+    {"block", "cash"}, {"btnCost"},       {"multilingual"},     {"goods", "cash"}, {"startpack"},
+    {"startpack2"},    {"shop", "price"}, {"giftData", "cost"}, {"announcement"},
+};
+
+struct NeededAmount {
+  int id;
+  const char* attribute;
+};
+
+constexpr NeededAmount kNeededAmounts[] = {
+    {BtnCost::GOUMAI_BUSHU, "cost"}, {BtnCost::GOUMAI_BUSHU, "num"}, {BtnCost::HUIFU_MUBIAO, "cost"},
+    {BtnCost::FULL_TILI, "cost"},    {BtnCost::TOOL_TILI, "num"},    {BtnCost::CHOUJIANG_COST, "cost"},
+};
+
+/// Of two sections or rows that name the same thing, the later one counts.
+template <class Test>
+pugi::xml_node lastChild(const pugi::xml_node& parent, Test matches) {
+  pugi::xml_node child = parent.last_child();
+  while (child && !matches(child)) child = child.previous_sibling();
+  return child;
+}
+
+pugi::xml_node sectionOf(const pugi::xml_node& root, std::string_view name) {
+  return lastChild(root, [&](const pugi::xml_node& section) { return section.name() == name; });
+}
+
+bool hasAmount(const pugi::xml_node& row, const char* attribute) {
+  return foundation::toInt(row.attribute(attribute).value(), -1) >= 0;
+}
+
+std::string findProblem(const pugi::xml_node& root) {
+  for (const auto& [name, price] : kNeededSections) {
+    const pugi::xml_node section = sectionOf(root, name);
+    if (!section) return fmt::format("no section {}", name);
+    for (const pugi::xml_node row : section) {
+      if (price && !hasAmount(row, price)) return fmt::format("a row of {} has no {}", name, price);
+    }
+  }
+  for (const NeededAmount& needed : kNeededAmounts) {
+    const auto hasId = [&](const pugi::xml_node& row) { return foundation::intAttribute(row, "id") == needed.id; };
+    if (!hasAmount(lastChild(sectionOf(root, "btnCost"), hasId), needed.attribute)) {
+      return fmt::format("btnCost has no {} for id {}", needed.attribute, needed.id);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void loadInfoFile() {
+  auto& sections = foundation::XmlManager::getInstance();
+  sections.setInfosXML(foundation::FileUtil::readDataXML(kInfoFile, findProblem));
+  BlockKit::initBlockPool(sections.getXmlByName("block"));
+  BtnCost::initData(sections.getXmlByName("btnCost"));
+  app::Language::initLanguageMap(sections.getXmlByName("multilingual"));
+  GoodData::init(sections.getXmlByName("goods"));
+  FirPayData::init(sections.getXmlByName("startpack"), sections.getXmlByName("startpack2"));
+  shop::PropsData::getInstance().initXML(sections.getXmlByName("goods"));
+  ShopKit::initShopPool(sections.getXmlByName("shop"));
+  GiftKit::initXML(sections.getXmlByName("giftData"));
+  Notice::getInstanse().initAnnouncement(sections.getXmlByName("announcement"));
+  sections.removeAll();
+}
+
+}  // namespace data
