@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/save/SaveRecords.h"
+#include "runtime/core/Json.h"
+
+// The stored form of the save's records, which is also the form that the game server is sent.
+// Reading never fails: a field that is absent or of the wrong type takes its default, and the rest is kept.
+namespace data {
+
+rt::Json toJson(const SystemData& settings);
+rt::Json toJson(const PlayerRecord& record);
+rt::Json toJson(const ServerData& server);
+/// Null when there are none.
+rt::Json toJson(const LevelRecords& records);
+rt::Json toJson(const OwnedGoods& goods);
+/// Null when there are none.
+rt::Json toJson(const GiftPacks& bag);
+
+SystemData readSystemData(const rt::Json& stored, SystemData defaults);
+PlayerRecord readPlayerRecord(const rt::Json& stored);
+LevelRecords readLevelRecords(const rt::Json& stored);
+
+}  // namespace data
