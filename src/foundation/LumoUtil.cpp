@@ -1,5 +1,6 @@
 #include "foundation/LumoUtil.h"
 
+#include "app/AssetsManager.h"
 #include "foundation/UtilHelp.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Image.h"
@@ -35,6 +36,10 @@ void LumoUtil::Clear(NodeRef node) {
   if (dynamic_cast<rt::Container*>(node.get())) return clearDisObj(node);
   node->dispose();
   node->removeFromParent();
+}
+
+void LumoUtil::ClearArmature(const rt::Ptr<rt::Armature>& armature) {
+  app::AssetsManager::getInstance().clearArmature(armature);
 }
 
 rt::Ptr<rt::Sprite> LumoUtil::getCenterSpr(NodeRef node) {

@@ -18,6 +18,9 @@ class User {
  public:
   using Friends = std::vector<std::shared_ptr<Friend>>;
 
+  /// The recovery interval when the data file gives none, and the one that the life-full notification counts with.
+  static constexpr int kUsualRecoverySeconds = 1500;
+
   /// Loads the stored attributes and grants the lives that recovered while the game was closed.
   void init(const UserData& attributes);
   bool isLoaded() const { return loaded_; }

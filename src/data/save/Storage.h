@@ -40,6 +40,8 @@ struct Storage {
   static void saveFtueData(const std::vector<int>& finishedSteps);
   /// Stores the gift bag.
   static void saveBeiBao(const GiftPacks& bag);
+  /// Hands the stored gems, lives, goods and gift bag to the server client.
+  static void reportHoldings();
 
   static const LastGame& getLastGameInfo() { return local().lastGameInfo; }
   static void saveLastGameInfo(const LastGame& value);
