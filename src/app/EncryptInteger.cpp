@@ -7,8 +7,8 @@
 namespace app {
 
 void EncryptInteger::setValue(int value) {
-  mask_ = static_cast<int>(rt::random() * std::numeric_limits<int>::max());
-  masked_ = value ^ mask_;
+    mask_ = static_cast<int>(rt::random() * std::numeric_limits<int>::max());
+    masked_ = value ^ mask_;
 }
 
 }  // namespace app

@@ -12,30 +12,33 @@ namespace app {
 namespace {
 
 struct Texts {
-  std::optional<foundation::HashMap<std::string, std::string>> languageMap;
+    std::optional<foundation::HashMap<std::string, std::string>> languageMap;
 };
 
 /// Identifiers are plain ASCII with a letter in them; any other key is display text already.
 bool isIdentifier(std::string_view key) {
-  return std::ranges::all_of(key, [](unsigned char c) { return c < 0x80; }) &&
-         std::ranges::any_of(key, [](unsigned char c) { return std::isalpha(c) != 0; });
+    return std::ranges::all_of(key, [](unsigned char c) { return c < 0x80; }) &&
+           std::ranges::any_of(key, [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
 }  // namespace
 
 void Language::initLanguageMap(const pugi::xml_node& section) {
-  auto& map = rt::scoped<Texts>().languageMap.emplace();
-  for (const pugi::xml_node row : section) map.put(row.attribute("key").value(), row.attribute("value").value());
+    auto& map = rt::scoped<Texts>().languageMap.emplace();
+    for (const pugi::xml_node row : section)
+        map.put(row.attribute("key").value(), row.attribute("value").value());
 }
 
 std::string Language::getLanguage(std::string_view key) {
-  if (const auto& map = rt::scoped<Texts>().languageMap) {
-    if (const std::string* text = map->get(std::string(key))) return *text;
-    if (isIdentifier(key)) rt::reportMissing("text", key);
-  }
-  return std::string(key);
+    if (const auto& map = rt::scoped<Texts>().languageMap) {
+        if (const std::string* text = map->get(std::string(key))) return *text;
+        if (isIdentifier(key)) rt::reportMissing("text", key);
+    }
+    return std::string(key);
 }
 
-int Language::getNumber(std::string_view key) { return foundation::toInt(getLanguage(key)); }
+int Language::getNumber(std::string_view key) {
+    return foundation::toInt(getLanguage(key));
+}
 
 }  // namespace app

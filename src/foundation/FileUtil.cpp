@@ -17,34 +17,37 @@ constexpr const char* kCacheFolder = "cache";
 struct JsonMemo : std::map<std::string, rt::Json> {};
 
 std::string bytesOf(const rt::Path& file) {
-  auto bytes = rt::readFile(file);
-  if (!bytes) throw DataFileError(file, "missing or unreadable");
-  return std::move(*bytes);
+    auto bytes = rt::readFile(file);
+    if (!bytes) throw DataFileError(file, "missing or unreadable");
+    return std::move(*bytes);
 }
 
 XmlDocument parseXml(const rt::Path& file, const FileUtil::XmlCheck& check = {}) {
-  const std::string text = bytesOf(file);
-  auto document = std::make_shared<pugi::xml_document>();
-  const auto result = document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!result) throw DataFileError(file, fmt::format("not XML ({} at byte {})", result.description(), result.offset));
-  if (const std::string problem = check ? check(document->document_element()) : ""; !problem.empty()) {
-    throw DataFileError(file, problem);
-  }
-  return document;
+    const std::string text = bytesOf(file);
+    auto document = std::make_shared<pugi::xml_document>();
+    const auto result =
+        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result)
+        throw DataFileError(file,
+                            fmt::format("not XML ({} at byte {})", result.description(), result.offset));
+    if (const std::string problem = check ? check(document->document_element()) : ""; !problem.empty()) {
+        throw DataFileError(file, problem);
+    }
+    return document;
 }
 
 const rt::Json& memoisedJson(const std::string& key, const rt::Path& file) {
-  auto& memo = rt::scoped<JsonMemo>();
-  if (const auto found = memo.find(key); found != memo.end()) return found->second;
-  auto object = rt::parseJsonObject(bytesOf(file));
-  if (!object) throw DataFileError(file, "not a JSON object");
-  return memo.emplace(key, std::move(*object)).first->second;
+    auto& memo = rt::scoped<JsonMemo>();
+    if (const auto found = memo.find(key); found != memo.end()) return found->second;
+    auto object = rt::parseJsonObject(bytesOf(file));
+    if (!object) throw DataFileError(file, "not a JSON object");
+    return memo.emplace(key, std::move(*object)).first->second;
 }
 
 bool writeObject(const rt::Json& object, const rt::Path& file) {
-  const std::error_code error = rt::writeFileAtomically(file, rt::amf::encode(object));
-  if (error) rt::log("[FileUtil] cannot write {}: {}", file.string(), error.message());
-  return !error;
+    const std::error_code error = rt::writeFileAtomically(file, rt::amf::encode(object));
+    if (error) rt::log("[FileUtil] cannot write {}: {}", file.string(), error.message());
+    return !error;
 }
 
 }  // namespace
@@ -52,42 +55,46 @@ bool writeObject(const rt::Json& object, const rt::Path& file) {
 DataFileError::DataFileError(const rt::Path& file, std::string_view problem)
     : runtime_error(fmt::format("{}: {}", file.string(), problem)) {}
 
-XmlDocument FileUtil::readXML(const std::string& filePath) { return parseXml(rt::applicationPath(filePath)); }
+XmlDocument FileUtil::readXML(const std::string& filePath) {
+    return parseXml(rt::applicationPath(filePath));
+}
 
-XmlDocument FileUtil::readStorageXML(const std::string& filePath) { return parseXml(rt::storagePath(filePath)); }
+XmlDocument FileUtil::readStorageXML(const std::string& filePath) {
+    return parseXml(rt::storagePath(filePath));
+}
 
 XmlDocument FileUtil::readDataXML(const std::string& shippedPath, const XmlCheck& check) {
-  return readPreferringDownload(shippedPath, [&](const std::string& path, bool downloaded) {
-    return parseXml(downloaded ? rt::storagePath(path) : rt::applicationPath(path), check);
-  });
+    return readPreferringDownload(shippedPath, [&](const std::string& path, bool downloaded) {
+        return parseXml(downloaded ? rt::storagePath(path) : rt::applicationPath(path), check);
+    });
 }
 
 const rt::Json& FileUtil::readJSON(const std::string& filePath) {
-  return memoisedJson(filePath, rt::applicationPath(filePath));
+    return memoisedJson(filePath, rt::applicationPath(filePath));
 }
 
 const rt::Json& FileUtil::readStrorageJSON(const std::string& filePath) {
-  return memoisedJson(filePath, rt::storagePath(filePath));
+    return memoisedJson(filePath, rt::storagePath(filePath));
 }
 
 rt::Json FileUtil::readFromFile(const rt::Path& file) {
-  try {
-    return rt::amf::decode(bytesOf(file));
-  } catch (const rt::amf::Error& error) {
-    throw DataFileError(file, error.what());
-  }
+    try {
+        return rt::amf::decode(bytesOf(file));
+    } catch (const rt::amf::Error& error) {
+        throw DataFileError(file, error.what());
+    }
 }
 
 rt::Json FileUtil::readObject(const std::string& fileName, const rt::Path& dir) {
-  return readFromFile((dir.empty() ? rt::applicationPath() : dir) / fileName);
+    return readFromFile((dir.empty() ? rt::applicationPath() : dir) / fileName);
 }
 
 bool FileUtil::writeObjectToApplicationStorage(const rt::Json& object, const std::string& fileName) {
-  return writeObject(object, rt::storagePath(fileName));
+    return writeObject(object, rt::storagePath(fileName));
 }
 
 bool FileUtil::writeObjectToCache(const rt::Json& object, const std::string& fileName, const rt::Path& dir) {
-  return writeObject(object, (dir.empty() ? rt::storagePath(kCacheFolder) : dir) / fileName);
+    return writeObject(object, (dir.empty() ? rt::storagePath(kCacheFolder) : dir) / fileName);
 }
 
 }  // namespace foundation

@@ -13,47 +13,50 @@ namespace foundation {
 
 /// A data file is missing or unusable. The message names it.
 class DataFileError : public std::runtime_error {
- public:
-  DataFileError(const rt::Path& file, std::string_view problem);
+public:
+    DataFileError(const rt::Path& file, std::string_view problem);
 };
 
-/// Reads data files whole, from the application folder or the storage folder. Every reader throws `DataFileError`.
+/// Reads data files whole, from the application folder or the storage folder. Every reader throws
+/// `DataFileError`.
 struct FileUtil {
-  /// Says what makes a document with this root unusable; the empty text when it is fine.
-  using XmlCheck = std::function<std::string(const pugi::xml_node& root)>;
+    /// Says what makes a document with this root unusable; the empty text when it is fine.
+    using XmlCheck = std::function<std::string(const pugi::xml_node& root)>;
 
-  static XmlDocument readXML(const std::string& filePath);
-  static XmlDocument readStorageXML(const std::string& filePath);
-  /// The downloaded copy (under the bare file name) when it parses and passes the check, else the shipped one.
-  static XmlDocument readDataXML(const std::string& shippedPath, const XmlCheck& check = {});
+    static XmlDocument readXML(const std::string& filePath);
+    static XmlDocument readStorageXML(const std::string& filePath);
+    /// The downloaded copy (under the bare file name) when it parses and passes the check, else the shipped
+    /// one.
+    static XmlDocument readDataXML(const std::string& shippedPath, const XmlCheck& check = {});
 
-  /// A path is read once a run; every caller gets the same object.
-  static const rt::Json& readJSON(const std::string& filePath);
-  static const rt::Json& readStrorageJSON(const std::string& filePath);
+    /// A path is read once a run; every caller gets the same object.
+    static const rt::Json& readJSON(const std::string& filePath);
+    static const rt::Json& readStrorageJSON(const std::string& filePath);
 
-  static bool exists(const rt::Path& file) { return rt::fileExists(file); }
+    static bool exists(const rt::Path& file) { return rt::fileExists(file); }
 
-  /// What `read(path, downloaded)` makes of a file's downloaded copy; of the shipped copy when there is none or
-  /// `read` throws `DataFileError` for it.
-  template <class Reader>
-  static auto readPreferringDownload(const std::string& shippedPath, Reader read) {
-    const std::string name = rt::Path(shippedPath).filename().string();
-    if (exists(rt::storagePath(name))) {
-      try {
-        return read(name, true);
-      } catch (const DataFileError& error) {
-        rt::log("[FileUtil] {}; using the shipped copy", error.what());
-      }
+    /// What `read(path, downloaded)` makes of a file's downloaded copy; of the shipped copy when there is
+    /// none or `read` throws `DataFileError` for it.
+    template <class Reader>
+    static auto readPreferringDownload(const std::string& shippedPath, Reader read) {
+        const std::string name = rt::Path(shippedPath).filename().string();
+        if (exists(rt::storagePath(name))) {
+            try {
+                return read(name, true);
+            } catch (const DataFileError& error) {
+                rt::log("[FileUtil] {}; using the shipped copy", error.what());
+            }
+        }
+        return read(shippedPath, false);
     }
-    return read(shippedPath, false);
-  }
 
-  /// One AMF-encoded object. An empty `dir` is the application folder.
-  static rt::Json readFromFile(const rt::Path& file);
-  static rt::Json readObject(const std::string& fileName, const rt::Path& dir = {});
-  /// Write one AMF-encoded object and say whether they could. An empty `dir` is the cache folder.
-  static bool writeObjectToApplicationStorage(const rt::Json& object, const std::string& fileName);
-  static bool writeObjectToCache(const rt::Json& object, const std::string& fileName, const rt::Path& dir = {});
+    /// One AMF-encoded object. An empty `dir` is the application folder.
+    static rt::Json readFromFile(const rt::Path& file);
+    static rt::Json readObject(const std::string& fileName, const rt::Path& dir = {});
+    /// Write one AMF-encoded object and say whether they could. An empty `dir` is the cache folder.
+    static bool writeObjectToApplicationStorage(const rt::Json& object, const std::string& fileName);
+    static bool writeObjectToCache(const rt::Json& object, const std::string& fileName,
+                                   const rt::Path& dir = {});
 };
 
 }  // namespace foundation

@@ -6,6 +6,8 @@
 
 namespace foundation {
 
-int intAttribute(const pugi::xml_node& node, const char* name) { return toInt(node.attribute(name).value()); }
+int intAttribute(const pugi::xml_node& node, const char* name) {
+    return toInt(node.attribute(name).value());
+}
 
 }  // namespace foundation

@@ -10,9 +10,9 @@ using foundation::intAttribute;
 
 /// "x,y"
 Map::Point readPoint(const char* text) {
-  char* rest = nullptr;
-  const double x = std::strtod(text, &rest);
-  return {x, *rest == ',' ? std::strtod(rest + 1, nullptr) : 0};
+    char* rest = nullptr;
+    const double x = std::strtod(text, &rest);
+    return {x, *rest == ',' ? std::strtod(rest + 1, nullptr) : 0};
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ struct Bus : rt::EventDispatcher {};
 
 }  // namespace
 
-rt::EventDispatcher& PlayerAttributeEvent::dispatcher() { return rt::scoped<Bus>(); }
+rt::EventDispatcher& PlayerAttributeEvent::dispatcher() {
+    return rt::scoped<Bus>();
+}
 
 }  // namespace data

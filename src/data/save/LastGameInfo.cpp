@@ -7,19 +7,29 @@ namespace data {
 namespace {
 
 struct Holder {
-  std::optional<LastGame> value;
+    std::optional<LastGame> value;
 };
 
 }  // namespace
 
-void LastGameInfo::loadDataFromStorage() { setData(Storage::getLastGameInfo()); }
+void LastGameInfo::loadDataFromStorage() {
+    setData(Storage::getLastGameInfo());
+}
 
-const std::optional<LastGame>& LastGameInfo::getData() { return rt::scoped<Holder>().value; }
+const std::optional<LastGame>& LastGameInfo::getData() {
+    return rt::scoped<Holder>().value;
+}
 
-void LastGameInfo::setData(std::optional<LastGame> value) { rt::scoped<Holder>().value = std::move(value); }
+void LastGameInfo::setData(std::optional<LastGame> value) {
+    rt::scoped<Holder>().value = std::move(value);
+}
 
-const LevelSnapshot* LastGameInfo::getSnapshot() { return getData() ? std::get_if<LevelSnapshot>(&*getData()) : nullptr; }
+const LevelSnapshot* LastGameInfo::getSnapshot() {
+    return getData() ? std::get_if<LevelSnapshot>(&*getData()) : nullptr;
+}
 
-void LastGameInfo::saveToStorage(const LevelSnapshot& snapshot) { Storage::saveLastGameInfo(snapshot); }
+void LastGameInfo::saveToStorage(const LevelSnapshot& snapshot) {
+    Storage::saveLastGameInfo(snapshot);
+}
 
 }  // namespace data

@@ -10,24 +10,25 @@
 #include "data/save/LevelSnapshot.h"
 #include "data/tables/GiftKit.h"
 
-// The local save once it has been read. Fields are spelled as their stored keys; their defaults are a first start's.
+// The local save once it has been read. Fields are spelled as their stored keys; their defaults are a first
+// start's.
 namespace data {
 
 /// The device's settings.
 struct SystemData {
-  int musicState = 1;  ///< 1 music and effects, 2 neither, 3 music only, 4 effects only
-  int first = 1;
-  std::array<int, 3> version{};
-  int severOpenMaxLevel = 0;
-  int clientOpenMaxLevel = 0;
+    int musicState = 1;  ///< 1 music and effects, 2 neither, 3 music only, 4 effects only
+    int first = 1;
+    std::array<int, 3> version{};
+    int severOpenMaxLevel = 0;
+    int clientOpenMaxLevel = 0;
 };
 
 struct LevelRecord {
-  int score = 0;
-  int stars = 0;
-  int fail = 0;  ///< read when present, never stored
+    int score = 0;
+    int stars = 0;
+    int fail = 0;  ///< read when present, never stored
 
-  bool operator==(const LevelRecord&) const = default;
+    bool operator==(const LevelRecord&) const = default;
 };
 
 /// Records by level number.
@@ -42,30 +43,30 @@ constexpr int kLifeCap = 10;
 
 /// The player's attributes.
 struct UserData {
-  int cash = 0;  ///< gems
-  int coin = 0;
-  int energy = kLifeCap;  ///< lives
-  int max_energy = kLifeCap;
-  int max_level = 1;      ///< the highest unlocked level
-  std::string nk = "It";  ///< nickname
-  int payed = 0;
-  int sex = 1;
-  int playing = 0;  ///< 1 from the start of a level until the return to the map
-  std::string uid = "111111";
-  std::string url;  ///< the avatar's address
-  OwnedGoods items{{GoodsId::kHammer, 0}, {GoodsId::kBomb, 0},   {GoodsId::kWand, 0},
-                   {GoodsId::kTorch, 0},  {GoodsId::kSpider, 0}, {GoodsId::kCube, 0}};
-  double nextRecoverTime = kNoRecovery;  ///< seconds since 1970
-  std::vector<int> ftue;                 ///< the finished tutorial steps
-  std::optional<int> video;
+    int cash = 0;  ///< gems
+    int coin = 0;
+    int energy = kLifeCap;  ///< lives
+    int max_energy = kLifeCap;
+    int max_level = 1;      ///< the highest unlocked level
+    std::string nk = "It";  ///< nickname
+    int payed = 0;
+    int sex = 1;
+    int playing = 0;  ///< 1 from the start of a level until the return to the map
+    std::string uid = "111111";
+    std::string url;  ///< the avatar's address
+    OwnedGoods items{{GoodsId::kHammer, 0}, {GoodsId::kBomb, 0},   {GoodsId::kWand, 0},
+                     {GoodsId::kTorch, 0},  {GoodsId::kSpider, 0}, {GoodsId::kCube, 0}};
+    double nextRecoverTime = kNoRecovery;  ///< seconds since 1970
+    std::vector<int> ftue;                 ///< the finished tutorial steps
+    std::optional<int> video;
 };
 
 struct Date {
-  int year = 0;
-  int month = 0;  ///< 1 to 12
-  int day = 0;
+    int year = 0;
+    int month = 0;  ///< 1 to 12
+    int day = 0;
 
-  bool operator==(const Date&) const = default;
+    bool operator==(const Date&) const = default;
 };
 
 /// The map page last shown, or an interrupted level.
@@ -73,27 +74,27 @@ using LastGame = std::variant<int, LevelSnapshot>;
 
 /// What the game server may be told.
 struct ServerData {
-  LevelRecords lvData;
-  int block = 0;
+    LevelRecords lvData;
+    int block = 0;
 };
 
 struct LocalData {
-  UserData uData;
-  LastGame lastGameInfo = 1;
-  std::optional<double> lotteryTime;  ///< milliseconds since 1970
-  std::vector<GiftOffer> giftData;    ///< the offers made so far
-  bool passBlock = false;             ///< the region gate has been opened
-  GiftPacks libaodata;                ///< the gift bag: bought, unopened packs
-  bool firstPay = false;              ///< the first starter pack was bought
-  bool cw = false;                    ///< the second starter pack was bought
-  std::optional<Date> systemDate;     ///< the day of the last daily refresh
-  std::optional<int> curPage;
-  std::optional<std::string> activeBuyTimeStamp;
+    UserData uData;
+    LastGame lastGameInfo = 1;
+    std::optional<double> lotteryTime;  ///< milliseconds since 1970
+    std::vector<GiftOffer> giftData;    ///< the offers made so far
+    bool passBlock = false;             ///< the region gate has been opened
+    GiftPacks libaodata;                ///< the gift bag: bought, unopened packs
+    bool firstPay = false;              ///< the first starter pack was bought
+    bool cw = false;                    ///< the second starter pack was bought
+    std::optional<Date> systemDate;     ///< the day of the last daily refresh
+    std::optional<int> curPage;
+    std::optional<std::string> activeBuyTimeStamp;
 };
 
 struct PlayerRecord {
-  ServerData serverData;
-  LocalData localData;
+    ServerData serverData;
+    LocalData localData;
 };
 
 }  // namespace data

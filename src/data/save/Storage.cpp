@@ -23,164 +23,196 @@ constexpr const char* kAdTime = "ADTime";
 
 /// The store, and those of its records that have been read. A flush writes these over their stored form.
 struct Save {
-  rt::LocalStore& store = rt::LocalStore::getLocal(std::string(Storage::SO_LOCAL));
-  std::string playerKey;
-  std::optional<SystemData> settings;
-  std::optional<PlayerRecord> player;
+    rt::LocalStore& store = rt::LocalStore::getLocal(std::string(Storage::SO_LOCAL));
+    std::string playerKey;
+    std::optional<SystemData> settings;
+    std::optional<PlayerRecord> player;
 };
 
-Save& save() { return rt::scoped<Save>(); }
+Save& save() {
+    return rt::scoped<Save>();
+}
 
-rt::Json& root() { return save().store.data(); }
+rt::Json& root() {
+    return save().store.data();
+}
 
 /// Changes one item of a live record and stores it.
 template <class Item, class Value>
 void write(Item& item, Value&& value) {
-  item = std::forward<Value>(value);
-  Storage::flush();
+    item = std::forward<Value>(value);
+    Storage::flush();
 }
 
 void logRepair(std::string_view what, const rt::Json& stored, const rt::Json& asRead) {
-  if (stored != asRead) rt::log("[Storage] damaged or missing fields of the {} take their defaults", what);
+    if (stored != asRead) rt::log("[Storage] damaged or missing fields of the {} take their defaults", what);
 }
 
 SystemData& settings() {
-  auto& live = save().settings;
-  if (live) return *live;
-  const SystemData defaults{.version = app::MainValue::kBuiltInVersion,
-                            .severOpenMaxLevel = app::mainValue().Sever_OPENMAXLEVEL,
-                            .clientOpenMaxLevel = app::mainValue().GAME_OPENMAXLEVEL};
-  if (const rt::Json& stored = rt::jsonMember(root(), kSystemData); stored.is_null()) {
-    write(live, defaults);
-  } else {
-    live = readSystemData(stored, defaults);
-    logRepair("settings", stored, toJson(*live));
-  }
-  return *live;
+    auto& live = save().settings;
+    if (live) return *live;
+    const SystemData defaults{.version = app::MainValue::kBuiltInVersion,
+                              .severOpenMaxLevel = app::mainValue().Sever_OPENMAXLEVEL,
+                              .clientOpenMaxLevel = app::mainValue().GAME_OPENMAXLEVEL};
+    if (const rt::Json& stored = rt::jsonMember(root(), kSystemData); stored.is_null()) {
+        write(live, defaults);
+    } else {
+        live = readSystemData(stored, defaults);
+        logRepair("settings", stored, toJson(*live));
+    }
+    return *live;
 }
 
-double now() { return static_cast<double>(rt::wallMillis()); }
+double now() {
+    return static_cast<double>(rt::wallMillis());
+}
 
 }  // namespace
 
 void Storage::init() {
-  std::string key = foundation::textField(root(), kCurrentId);
-  if (key.empty()) key = foundation::DriverUtil::getAndroidUIID();
-  if (key != save().playerKey) save().player.reset();
-  save().playerKey = std::move(key);
+    std::string key = foundation::textField(root(), kCurrentId);
+    if (key.empty()) key = foundation::DriverUtil::getAndroidUIID();
+    if (key != save().playerKey) save().player.reset();
+    save().playerKey = std::move(key);
 }
 
-const std::string& Storage::getCurrentId() { return save().playerKey; }
+const std::string& Storage::getCurrentId() {
+    return save().playerKey;
+}
 
 void Storage::saveCurrentId(const std::string& id) {
-  write(root()[kCurrentId], id);
-  init();
+    write(root()[kCurrentId], id);
+    init();
 }
 
 bool Storage::flush() {
-  const Save& live = save();
-  if (live.settings) root()[kSystemData] = toJson(*live.settings);
-  if (live.player) root()[live.playerKey] = toJson(*live.player);
-  return live.store.flush();
+    const Save& live = save();
+    if (live.settings) root()[kSystemData] = toJson(*live.settings);
+    if (live.player) root()[live.playerKey] = toJson(*live.player);
+    return live.store.flush();
 }
 
-const SystemData& Storage::getSystemData() { return settings(); }
+const SystemData& Storage::getSystemData() {
+    return settings();
+}
 
 void Storage::saveSystemData(std::string_view type, int value) {
-  SystemData& live = settings();
-  if (type == DataConstValue::SYSTEM_MUSIC) live.musicState = value;
-  if (type == DataConstValue::SYSTEM_FIRST) live.first = 0;
-  if (type == DataConstValue::SEVER_OPEN_MAXLEVEL) live.severOpenMaxLevel = value;
-  if (type == DataConstValue::CLIENT_OPEN_MAXLEVEL) live.clientOpenMaxLevel = value;
-  flush();
+    SystemData& live = settings();
+    if (type == DataConstValue::SYSTEM_MUSIC) live.musicState = value;
+    if (type == DataConstValue::SYSTEM_FIRST) live.first = 0;
+    if (type == DataConstValue::SEVER_OPEN_MAXLEVEL) live.severOpenMaxLevel = value;
+    if (type == DataConstValue::CLIENT_OPEN_MAXLEVEL) live.clientOpenMaxLevel = value;
+    flush();
 }
 
 void Storage::saveSystemData(std::string_view type, const std::array<int, 3>& version) {
-  if (type == DataConstValue::CURRENT_VERSION) settings().version = version;
-  flush();
+    if (type == DataConstValue::CURRENT_VERSION) settings().version = version;
+    flush();
 }
 
 PlayerRecord& Storage::loadData() {
-  auto& live = save().player;
-  if (live) return *live;
-  if (getCurrentId().empty()) init();
-  if (const rt::Json& stored = rt::jsonMember(root(), getCurrentId()); stored.is_null()) {
-    write(live, PlayerRecord{.localData = {.lotteryTime = now()}});
-  } else {
-    live = readPlayerRecord(stored);
-    logRepair("player record", stored, toJson(*live));
-  }
-  return *live;
+    auto& live = save().player;
+    if (live) return *live;
+    if (getCurrentId().empty()) init();
+    if (const rt::Json& stored = rt::jsonMember(root(), getCurrentId()); stored.is_null()) {
+        write(live, PlayerRecord{.localData = {.lotteryTime = now()}});
+    } else {
+        live = readPlayerRecord(stored);
+        logRepair("player record", stored, toJson(*live));
+    }
+    return *live;
 }
 
-void Storage::saveData(const PlayerRecord& record) { write(loadData(), record); }
+void Storage::saveData(const PlayerRecord& record) {
+    write(loadData(), record);
+}
 
 void Storage::clear() {
-  if (getCurrentId().empty()) init();
-  save().player.reset();
-  write(root()[getCurrentId()], nullptr);
+    if (getCurrentId().empty()) init();
+    save().player.reset();
+    write(root()[getCurrentId()], nullptr);
 }
 
-void Storage::saveLevelData(LevelRecords records) { write(loadData().serverData.lvData, std::move(records)); }
+void Storage::saveLevelData(LevelRecords records) {
+    write(loadData().serverData.lvData, std::move(records));
+}
 
-void Storage::saveUserData(const UserData& attributes) { write(local().uData, attributes); }
+void Storage::saveUserData(const UserData& attributes) {
+    write(local().uData, attributes);
+}
 
-void Storage::saveFtueData(const std::vector<int>& finishedSteps) { write(local().uData.ftue, finishedSteps); }
+void Storage::saveFtueData(const std::vector<int>& finishedSteps) {
+    write(local().uData.ftue, finishedSteps);
+}
 
 void Storage::saveBeiBao(const GiftPacks& bag) {
-  write(local().libaodata, bag);
-  reportHoldings();
+    write(local().libaodata, bag);
+    reportHoldings();
 }
 
 void Storage::reportHoldings() {
-  const UserData& user = loadUserdata();
-  online::MsgSender::saveUserDataToServer(user.cash, user.energy,
-                                          {{"libao", toJson(local().libaodata)}, {"beibao", toJson(user.items)}});
+    const UserData& user = loadUserdata();
+    online::MsgSender::saveUserDataToServer(
+        user.cash, user.energy, {{"libao", toJson(local().libaodata)}, {"beibao", toJson(user.items)}});
 }
 
-void Storage::saveLastGameInfo(const LastGame& value) { write(local().lastGameInfo, value); }
+void Storage::saveLastGameInfo(const LastGame& value) {
+    write(local().lastGameInfo, value);
+}
 
 int Storage::getLastMapPage() {
-  const int* page = std::get_if<int>(&getLastGameInfo());
-  return page ? *page : 0;
+    const int* page = std::get_if<int>(&getLastGameInfo());
+    return page ? *page : 0;
 }
 
 void Storage::saveSysDate() {
-  const rt::LocalTime today = rt::localTime();
-  write(local().systemDate, Date{today.year, today.month, today.day});
+    const rt::LocalTime today = rt::localTime();
+    write(local().systemDate, Date{today.year, today.month, today.day});
 }
 
-void Storage::saveGiftData(const std::vector<GiftOffer>& offers) { write(local().giftData, offers); }
+void Storage::saveGiftData(const std::vector<GiftOffer>& offers) {
+    write(local().giftData, offers);
+}
 
-void Storage::saveBlockData(bool passed) { write(local().passBlock, passed); }
+void Storage::saveBlockData(bool passed) {
+    write(local().passBlock, passed);
+}
 
-void Storage::saveFirstPay() { write(local().firstPay, true); }
+void Storage::saveFirstPay() {
+    write(local().firstPay, true);
+}
 
-void Storage::saveCWPay() { write(local().cw, true); }
+void Storage::saveCWPay() {
+    write(local().cw, true);
+}
 
 double Storage::loadLotteryTime() {
-  auto& time = local().lotteryTime;
-  if (!time) time = now();
-  return *time;
+    auto& time = local().lotteryTime;
+    if (!time) time = now();
+    return *time;
 }
 
-void Storage::saveLotteryTime(double time) { write(local().lotteryTime, time); }
+void Storage::saveLotteryTime(double time) {
+    write(local().lotteryTime, time);
+}
 
 double Storage::getLastADTime() {
-  if (!rt::jsonMember(root(), kAdTime).is_number()) saveADTime(now());
-  return foundation::realField(root(), kAdTime);
+    if (!rt::jsonMember(root(), kAdTime).is_number()) saveADTime(now());
+    return foundation::realField(root(), kAdTime);
 }
 
-void Storage::saveADTime(double time) { write(root()[kAdTime], time); }
+void Storage::saveADTime(double time) {
+    write(root()[kAdTime], time);
+}
 
 std::string Storage::loadActiveBuyTimeStamp() {
-  auto& stamp = local().activeBuyTimeStamp;
-  if (!stamp) stamp = "-1";
-  return *stamp;
+    auto& stamp = local().activeBuyTimeStamp;
+    if (!stamp) stamp = "-1";
+    return *stamp;
 }
 
 void Storage::saveActiveBuyTimeStamp() {
-  write(local().activeBuyTimeStamp, shop::TimeLimit::getInstance().getNowTimeStamp());
+    write(local().activeBuyTimeStamp, shop::TimeLimit::getInstance().getNowTimeStamp());
 }
 
 }  // namespace data

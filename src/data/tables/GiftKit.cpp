@@ -13,18 +13,20 @@ struct PackTable : GiftPacks {};
 }  // namespace
 
 void GiftKit::initXML(const pugi::xml_node& section) {
-  using foundation::intAttribute;
-  for (const pugi::xml_node row : section) {
-    const GiftOffer pack{.id = intAttribute(row, "id"),
-                         .cost = intAttribute(row, "cost"),
-                         .lv = intAttribute(row, "lv"),
-                         .grade = intAttribute(row, "grade"),
-                         .value = intAttribute(row, "value"),
-                         .goods = readGoodsCounts(row)};
-    rt::scoped<PackTable>().put(pack.id, pack);
-  }
+    using foundation::intAttribute;
+    for (const pugi::xml_node row : section) {
+        const GiftOffer pack{.id = intAttribute(row, "id"),
+                             .cost = intAttribute(row, "cost"),
+                             .lv = intAttribute(row, "lv"),
+                             .grade = intAttribute(row, "grade"),
+                             .value = intAttribute(row, "value"),
+                             .goods = readGoodsCounts(row)};
+        rt::scoped<PackTable>().put(pack.id, pack);
+    }
 }
 
-const GiftPacks& GiftKit::getXML() { return rt::scoped<PackTable>(); }
+const GiftPacks& GiftKit::getXML() {
+    return rt::scoped<PackTable>();
+}
 
 }  // namespace data

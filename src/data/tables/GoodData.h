@@ -9,9 +9,9 @@ namespace data {
 
 /// The goods by id.
 struct GoodData {
-  static void init(const pugi::xml_node& section);
-  /// The record of an id, or null.
-  static const Goods* getGood(int id);
+    static void init(const pugi::xml_node& section);
+    /// The record of an id, or null.
+    static const Goods* getGood(int id);
 };
 
 /// The contents of a pack: the `id` and `num` of each child of the element.

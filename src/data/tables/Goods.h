@@ -26,34 +26,34 @@ enum class GoodsType { Unknown = 0, Booster = 1, Moves = 2, Lives = 3 };
 
 /// So many of one goods, as packs hold them.
 struct GoodsCount {
-  int id = 0;
-  int num = 0;
+    int id = 0;
+    int num = 0;
 
-  bool operator==(const GoodsCount&) const = default;
+    bool operator==(const GoodsCount&) const = default;
 };
 
 /// Something that a player can own or buy.
 struct Goods {
-  /// The kinds of price.
-  static constexpr int CASH = 1;
-  static constexpr int COIN = 2;
+    /// The kinds of price.
+    static constexpr int CASH = 1;
+    static constexpr int COIN = 2;
 
-  int id = 0;
-  GoodsType type = GoodsType::Unknown;
-  std::string name;
-  std::string icon;  ///< also the name of a booster's cursor armature
-  int cash = 0;      ///< price in gems
-  int cashin = 0;    ///< price in gems inside a level
-  int unlocklv = 0;
-  std::string des;
-  int count = 0;
-  int sentOut = 0;
-  int coin = 0;
-  std::string des2, tipsIn, tipsOut;
+    int id = 0;
+    GoodsType type = GoodsType::Unknown;
+    std::string name;
+    std::string icon;  ///< also the name of a booster's cursor armature
+    int cash = 0;      ///< price in gems
+    int cashin = 0;    ///< price in gems inside a level
+    int unlocklv = 0;
+    std::string des;
+    int count = 0;
+    int sentOut = 0;
+    int coin = 0;
+    std::string des2, tipsIn, tipsOut;
 
-  /// Fills every field from a server record.
-  void adapt(const rt::Json& record);
-  int getMoneyType() const { return cash != 0 ? CASH : COIN; }
+    /// Fills every field from a server record.
+    void adapt(const rt::Json& record);
+    int getMoneyType() const { return cash != 0 ? CASH : COIN; }
 };
 
 }  // namespace data

@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kInfoFile = "res/xml/infos_enUS.xml";
 
 struct NeededSection {
-  const char* name;
-  const char* price = nullptr;  ///< the attribute that every row must give as a number
+    const char* name;
+    const char* price = nullptr;  ///< the attribute that every row must give as a number
 };
 
 constexpr NeededSection kNeededSections[] = {
@@ -31,8 +31,8 @@ constexpr NeededSection kNeededSections[] = {
 };
 
 struct NeededAmount {
-  int id;
-  const char* attribute;
+    int id;
+    const char* attribute;
 };
 
 constexpr NeededAmount kNeededAmounts[] = {
@@ -43,51 +43,53 @@ constexpr NeededAmount kNeededAmounts[] = {
 /// Of two sections or rows that name the same thing, the later one counts.
 template <class Test>
 pugi::xml_node lastChild(const pugi::xml_node& parent, Test matches) {
-  pugi::xml_node child = parent.last_child();
-  while (child && !matches(child)) child = child.previous_sibling();
-  return child;
+    pugi::xml_node child = parent.last_child();
+    while (child && !matches(child)) child = child.previous_sibling();
+    return child;
 }
 
 pugi::xml_node sectionOf(const pugi::xml_node& root, std::string_view name) {
-  return lastChild(root, [&](const pugi::xml_node& section) { return section.name() == name; });
+    return lastChild(root, [&](const pugi::xml_node& section) { return section.name() == name; });
 }
 
 bool hasAmount(const pugi::xml_node& row, const char* attribute) {
-  return foundation::toInt(row.attribute(attribute).value(), -1) >= 0;
+    return foundation::toInt(row.attribute(attribute).value(), -1) >= 0;
 }
 
 std::string findProblem(const pugi::xml_node& root) {
-  for (const auto& [name, price] : kNeededSections) {
-    const pugi::xml_node section = sectionOf(root, name);
-    if (!section) return fmt::format("no section {}", name);
-    for (const pugi::xml_node row : section) {
-      if (price && !hasAmount(row, price)) return fmt::format("a row of {} has no {}", name, price);
+    for (const auto& [name, price] : kNeededSections) {
+        const pugi::xml_node section = sectionOf(root, name);
+        if (!section) return fmt::format("no section {}", name);
+        for (const pugi::xml_node row : section) {
+            if (price && !hasAmount(row, price)) return fmt::format("a row of {} has no {}", name, price);
+        }
     }
-  }
-  for (const NeededAmount& needed : kNeededAmounts) {
-    const auto hasId = [&](const pugi::xml_node& row) { return foundation::intAttribute(row, "id") == needed.id; };
-    if (!hasAmount(lastChild(sectionOf(root, "btnCost"), hasId), needed.attribute)) {
-      return fmt::format("btnCost has no {} for id {}", needed.attribute, needed.id);
+    for (const NeededAmount& needed : kNeededAmounts) {
+        const auto hasId = [&](const pugi::xml_node& row) {
+            return foundation::intAttribute(row, "id") == needed.id;
+        };
+        if (!hasAmount(lastChild(sectionOf(root, "btnCost"), hasId), needed.attribute)) {
+            return fmt::format("btnCost has no {} for id {}", needed.attribute, needed.id);
+        }
     }
-  }
-  return {};
+    return {};
 }
 
 }  // namespace
 
 void loadInfoFile() {
-  auto& sections = foundation::XmlManager::getInstance();
-  sections.setInfosXML(foundation::FileUtil::readDataXML(kInfoFile, findProblem));
-  BlockKit::initBlockPool(sections.getXmlByName("block"));
-  BtnCost::initData(sections.getXmlByName("btnCost"));
-  app::Language::initLanguageMap(sections.getXmlByName("multilingual"));
-  GoodData::init(sections.getXmlByName("goods"));
-  FirPayData::init(sections.getXmlByName("startpack"), sections.getXmlByName("startpack2"));
-  shop::PropsData::getInstance().initXML(sections.getXmlByName("goods"));
-  ShopKit::initShopPool(sections.getXmlByName("shop"));
-  GiftKit::initXML(sections.getXmlByName("giftData"));
-  Notice::getInstanse().initAnnouncement(sections.getXmlByName("announcement"));
-  sections.removeAll();
+    auto& sections = foundation::XmlManager::getInstance();
+    sections.setInfosXML(foundation::FileUtil::readDataXML(kInfoFile, findProblem));
+    BlockKit::initBlockPool(sections.getXmlByName("block"));
+    BtnCost::initData(sections.getXmlByName("btnCost"));
+    app::Language::initLanguageMap(sections.getXmlByName("multilingual"));
+    GoodData::init(sections.getXmlByName("goods"));
+    FirPayData::init(sections.getXmlByName("startpack"), sections.getXmlByName("startpack2"));
+    shop::PropsData::getInstance().initXML(sections.getXmlByName("goods"));
+    ShopKit::initShopPool(sections.getXmlByName("shop"));
+    GiftKit::initXML(sections.getXmlByName("giftData"));
+    Notice::getInstanse().initAnnouncement(sections.getXmlByName("announcement"));
+    sections.removeAll();
 }
 
 }  // namespace data

@@ -6,13 +6,17 @@
 
 namespace data {
 
-LotteryKit& LotteryKit::getInstance() { return rt::scoped<LotteryKit>(); }
+LotteryKit& LotteryKit::getInstance() {
+    return rt::scoped<LotteryKit>();
+}
 
-bool LotteryKit::getLotteryAllow() const { return rt::wallMillis() >= allowedFrom_; }
+bool LotteryKit::getLotteryAllow() const {
+    return rt::wallMillis() >= allowedFrom_;
+}
 
 void LotteryKit::setLotteryTime() {
-  allowedFrom_ = rt::wallMillis() + GAPTIME;
-  Storage::saveLotteryTime(allowedFrom_);
+    allowedFrom_ = rt::wallMillis() + GAPTIME;
+    Storage::saveLotteryTime(allowedFrom_);
 }
 
 }  // namespace data

@@ -9,24 +9,24 @@ namespace data {
 
 /// What finishing a region earns.
 struct RegionReward {
-  int id = 0;
-  int cash = 0;
-  std::string name, title, des;
+    int id = 0;
+    int cash = 0;
+    std::string name, title, des;
 
-  int getCash() const { return cash; }
-  const std::string& getTitle() const { return title; }
-  const std::string& getDes() const { return des; }
+    int getCash() const { return cash; }
+    const std::string& getTitle() const { return title; }
+    const std::string& getDes() const { return des; }
 };
 
 /// The region rewards by id. The data file defines none.
 class RegionRewardKit {
- public:
-  static void add(const RegionReward& reward) { rt::scoped<Table>().put(reward.id, reward); }
-  /// The reward of an id, or null.
-  static const RegionReward* getRegionRewardByID(int id) { return rt::scoped<Table>().get(id); }
+public:
+    static void add(const RegionReward& reward) { rt::scoped<Table>().put(reward.id, reward); }
+    /// The reward of an id, or null.
+    static const RegionReward* getRegionRewardByID(int id) { return rt::scoped<Table>().get(id); }
 
- private:
-  struct Table : foundation::HashMap<int, RegionReward> {};
+private:
+    struct Table : foundation::HashMap<int, RegionReward> {};
 };
 
 }  // namespace data

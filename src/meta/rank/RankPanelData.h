@@ -10,13 +10,13 @@ namespace meta {
 // PLACEHOLDER
 /// The players of the rankings.
 class RankPanelData {
- public:
-  static RankPanelData& getInstance() { return rt::scoped<RankPanelData>(); }
+public:
+    static RankPanelData& getInstance() { return rt::scoped<RankPanelData>(); }
 
-  void initFriendList(std::shared_ptr<data::Friend> entry) { friends_.push_back(std::move(entry)); }
+    void initFriendList(std::shared_ptr<data::Friend> entry) { friends_.push_back(std::move(entry)); }
 
- private:
-  std::vector<std::shared_ptr<data::Friend>> friends_;
+private:
+    std::vector<std::shared_ptr<data::Friend>> friends_;
 };
 
 }  // namespace meta

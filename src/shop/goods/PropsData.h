@@ -8,10 +8,10 @@ namespace shop {
 // PLACEHOLDER
 /// The rows of the goods section as text records.
 class PropsData {
- public:
-  static PropsData& getInstance() { return rt::scoped<PropsData>(); }
+public:
+    static PropsData& getInstance() { return rt::scoped<PropsData>(); }
 
-  void initXML(const pugi::xml_node& /*section*/) {}
+    void initXML(const pugi::xml_node& /*section*/) {}
 };
 
 }  // namespace shop
