@@ -1,0 +1,35 @@
+#pragma once
+
+#include <limits>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "treasure/rules/Level.h"
+
+/// Checked reading of the values that level files and snapshots share.
+namespace treasure::fields {
+
+using Json = nlohmann::ordered_json;
+
+/// Thrown with a sentence that says what is wrong; the readers' entry points catch it.
+struct Invalid : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Bounds counts and scores well below the point where their sums could overflow.
+inline constexpr int kLargestCount = 1'000'000'000;
+
+/// The value of a key; null when the key is absent or its value is null.
+const Json* find(const Json& object, const char* key);
+/// A whole number within the bounds; `what` names it in the complaint.
+int whole(const Json& value, const std::string& what, int least = std::numeric_limits<int>::min(),
+          int most = std::numeric_limits<int>::max());
+/// A key's whole number from 0 to `most`; 0 when absent.
+int count(const Json& object, const char* key, int most = kLargestCount);
+/// A key's list; null when absent.
+const Json* list(const Json& object, const char* key);
+/// The board under "data".
+CodeGrid board(const Json& object);
+
+}  // namespace treasure::fields
