@@ -1,0 +1,37 @@
+#include "toolkit/factory/FacGrid.h"
+
+#include "runtime/core/Scope.h"
+#include "toolkit/factory/FACValue.h"
+#include "toolkit/factory/ReturnBgF.h"
+
+namespace toolkit {
+
+FacGrid& FacGrid::getInstance() {
+    return rt::scoped<FacGrid>();
+}
+
+FacGrid::FacGrid() {
+    FACValue::INIT();
+}
+
+rt::Ptr<rt::Node> FacGrid::getNineGridBmp(int id, int width, int height) {
+    return ReturnBgF::build(Sizing::Both, id, width, height);
+}
+
+rt::Ptr<rt::Node> FacGrid::getNineGridBmp2(int id, int width, int height, int offset) {
+    return ReturnBgF::build(Sizing::BothAndOffset, id, width, height, offset);
+}
+
+rt::Ptr<rt::Node> FacGrid::getThreeGridLMR(int id, int width, int) {
+    return ReturnBgF::build(Sizing::Width, id, width, 0);
+}
+
+rt::Ptr<rt::Node> FacGrid::getThreeTMU(int id, int, int height) {
+    return ReturnBgF::build(Sizing::Height, id, 0, height);
+}
+
+rt::Ptr<rt::Node> FacGrid::getBmp(int id) {
+    return ReturnBgF::build(Sizing::Fixed, id, 0, 0);
+}
+
+}  // namespace toolkit
