@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "app/MainValue.h"
+#include "foundation/UtilHelp.h"
 #include "toolkit/factory/OtherFac.h"
 #include "toolkit/factory/ReturnBgF.h"
 #include "toolkit/factory/UIEngine.h"
@@ -68,38 +69,37 @@ rt::Ptr<rt::Image> picture(std::string_view name) {
     return namedImage(embeddedTexture(name), name);
 }
 
-double widthOf(Ref<const rt::Node> ref) {
-    return ref.node ? ref.node->width() : 0;
+double widthOf(NodeRef node) {
+    return node ? node->width() : 0;
 }
 
-double heightOf(Ref<const rt::Node> ref) {
-    return ref.node ? ref.node->height() : 0;
+double heightOf(NodeRef node) {
+    return node ? node->height() : 0;
 }
 
-void centerX(Ref<rt::Node> ref, double width, double offset) {
-    if (ref.node) ref.node->setX((width - ref.node->width()) / 2 + offset);
+void centerX(NodeRef node, double width, double offset) {
+    foundation::UtilHelp::playerXCentered(node, width, offset);
 }
 
-void centerY(Ref<rt::Node> ref, double height, double offset) {
-    if (ref.node) ref.node->setY((height - ref.node->height()) / 2 + offset);
+void centerY(NodeRef node, double height, double offset) {
+    foundation::UtilHelp::playerYCentered(node, height, offset);
 }
 
-void centerAt(Ref<rt::Node> node, double x, double y) {
-    centerX(node, 0, x);
-    centerY(node, 0, y);
+void centerAt(NodeRef node, double x, double y) {
+    if (node) node->setPosition(x - node->width() / 2, y - node->height() / 2);
 }
 
-void centerOn(Ref<rt::Node> node, Ref<const rt::Node> sibling, double dx, double dy) {
-    const rt::Point center = sibling.node ? sibling.node->bounds().center() : rt::Point{};
+void centerOn(NodeRef node, NodeRef sibling, double dx, double dy) {
+    const rt::Point center = sibling ? sibling->bounds().center() : rt::Point{};
     centerAt(node, center.x + dx, center.y + dy);
 }
 
-void onTap(Ref<rt::Node> ref, const rt::Object* owner, rt::Callback action) {
-    if (!ref.node) return;
-    ref.node->addEventListener<rt::TouchEvent>(
-        rt::TouchEvent::TOUCH, owner, [node = ref.node, action = std::move(action)](rt::TouchEvent& event) {
-            if (event.endedOn(node)) action();
-        });
+void onTap(NodeRef node, const rt::Object* owner, rt::Callback action) {
+    if (!node) return;
+    node->addEventListener<rt::TouchEvent>(rt::TouchEvent::TOUCH, owner,
+                                           [node, action = std::move(action)](rt::TouchEvent& event) {
+                                               if (event.endedOn(node.get())) action();
+                                           });
 }
 
 }  // namespace toolkit::ui

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/NodeRef.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TouchEvent.h"
@@ -13,15 +14,8 @@
 // node, and whatever takes a node here passes over a null one.
 namespace toolkit::ui {
 
-/// A node in whichever form the caller holds it: `this`, a pointer or a shared pointer.
-template <class T>
-struct Ref {
-    Ref(T* pointer) : node(pointer) {}
-    template <class U>
-    Ref(const rt::Ptr<U>& pointer) : node(pointer.get()) {}
-
-    T* node;
-};
+using foundation::ContainerRef;
+using foundation::NodeRef;
 
 // Making
 
@@ -73,41 +67,40 @@ rt::Ptr<T> untouchable(rt::Ptr<T> node) {
 // `ThreeStars` or a `CenterSprite` has its origin in its middle and is simply `put` there.
 
 /// A node's size; 0 for null.
-double widthOf(Ref<const rt::Node> node);
-double heightOf(Ref<const rt::Node> node);
+double widthOf(NodeRef node);
+double heightOf(NodeRef node);
 /// Centres a node across 0 to `width`, then moves it by `offset`.
-void centerX(Ref<rt::Node> node, double width, double offset = 0);
-void centerY(Ref<rt::Node> node, double height, double offset = 0);
-void centerAt(Ref<rt::Node> node, double x, double y);
+void centerX(NodeRef node, double width, double offset = 0);
+void centerY(NodeRef node, double height, double offset = 0);
+void centerAt(NodeRef node, double x, double y);
 /// Centres a node on a sibling, then moves it by (dx, dy).
-void centerOn(Ref<rt::Node> node, Ref<const rt::Node> sibling, double dx = 0, double dy = 0);
+void centerOn(NodeRef node, NodeRef sibling, double dx = 0, double dy = 0);
 
 /// Adds a node with its origin at (x, y), and returns it.
 template <class T>
-rt::Ptr<T> put(Ref<rt::Container> parent, rt::Ptr<T> node, double x = 0, double y = 0) {
+rt::Ptr<T> put(ContainerRef parent, rt::Ptr<T> node, double x = 0, double y = 0) {
     if (node) node->setPosition(x, y);
-    return parent.node->addChild(std::move(node));
+    return parent->addChild(std::move(node));
 }
 
 /// Adds a node with its middle at `x` and its top at `y`.
 template <class T>
-rt::Ptr<T> putCenteredX(Ref<rt::Container> parent, rt::Ptr<T> node, double x, double y) {
+rt::Ptr<T> putCenteredX(ContainerRef parent, rt::Ptr<T> node, double x, double y) {
     return put(parent, node, x - widthOf(node) / 2, y);
 }
 
 /// Adds a node with its centre at (x, y).
 template <class T>
-rt::Ptr<T> putCentered(Ref<rt::Container> parent, rt::Ptr<T> node, double x = 0, double y = 0) {
+rt::Ptr<T> putCentered(ContainerRef parent, rt::Ptr<T> node, double x = 0, double y = 0) {
     centerAt(node, x, y);
-    return parent.node->addChild(std::move(node));
+    return parent->addChild(std::move(node));
 }
 
 /// Adds a node centred on another child of the parent, moved by (dx, dy).
 template <class T>
-rt::Ptr<T> putOn(Ref<rt::Container> parent, rt::Ptr<T> node, Ref<const rt::Node> sibling, double dx = 0,
-                 double dy = 0) {
+rt::Ptr<T> putOn(ContainerRef parent, rt::Ptr<T> node, NodeRef sibling, double dx = 0, double dy = 0) {
     centerOn(node, sibling, dx, dy);
-    return parent.node->addChild(std::move(node));
+    return parent->addChild(std::move(node));
 }
 
 /// Takes nodes off their parents, disposes them and clears the caller's pointers.
@@ -118,12 +111,12 @@ void release(rt::Ptr<T>&... nodes) {
 
 // Acting
 
-/// Runs `action` when a touch that began on the node ends, wherever that is and even if a button has cancelled
-/// its press. A second action of the same owner replaces the first; disposing the node drops it.
-void onTap(Ref<rt::Node> node, const rt::Object* owner, rt::Callback action);
+/// Runs `action` when a touch that began on the node ends, wherever that is and even if a button has
+/// cancelled its press. A second action of the same owner replaces the first; disposing the node drops it.
+void onTap(NodeRef node, const rt::Object* owner, rt::Callback action);
 
 template <class Owner, class Class>
-void onTap(Ref<rt::Node> node, Owner* owner, void (Class::*method)()) {
+void onTap(NodeRef node, Owner* owner, void (Class::*method)()) {
     onTap(node, owner, [owner, method] { (owner->*method)(); });
 }
 

@@ -60,7 +60,8 @@ void CustomButton::press() {
     pressed_ = true;
     showState(down_);
     background_->setScale(scaleWhenDown);
-    background_->setPosition(rt::Point{background_->width(), background_->height()} * ((1 - scaleWhenDown) / 2));
+    background_->setPosition(rt::Point{background_->width(), background_->height()} *
+                             ((1 - scaleWhenDown) / 2));
 }
 
 void CustomButton::rest() {

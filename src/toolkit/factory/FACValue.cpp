@@ -62,7 +62,8 @@ rt::Ptr<rt::Texture> FACValue::getFontTextureFrame(std::string_view style) {
 rt::Ptr<rt::Texture> FACValue::require(Frame frame) {
     auto texture = lookUp(frame);
     if (!texture) {
-        rt::reportMissing("picture", fmt::format("{} {}", kSheetNames[static_cast<int>(frame.sheet)], frame.number));
+        rt::reportMissing("picture",
+                          fmt::format("{} {}", kSheetNames[static_cast<int>(frame.sheet)], frame.number));
     }
     return texture;
 }

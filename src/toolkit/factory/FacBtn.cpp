@@ -113,11 +113,13 @@ rt::Ptr<CustomButton> FacBtn::getBtn(int id, bool, bool center) {
                  "button", id);
 }
 
-rt::Ptr<CustomButton> FacBtn::getSpecBtnBy(int id, std::string_view label, int width, bool, double fontScale) {
+rt::Ptr<CustomButton> FacBtn::getSpecBtnBy(int id, std::string_view label, int width, bool,
+                                           double fontScale) {
     const Labelled* recipe = findRecipe(kLabelled, id);
     if (!recipe) return noRecipe("labelled button", id);
-    auto button = rt::make<CustomButton>(stateOf(*recipe, recipe->up, width), stateOf(*recipe, recipe->down, width),
-                                         ui::text(recipe->style, label));
+    auto button =
+        rt::make<CustomButton>(stateOf(*recipe, recipe->up, width), stateOf(*recipe, recipe->down, width),
+                               ui::text(recipe->style, label));
     button->setFontScale(fontScale);
     nudgeLabel(*button, recipe->nudge);
     if (id == BTN_SLOT_MACHINE) addSlotPrice(*button);

@@ -68,12 +68,10 @@ public:
     /// One line for width 0, else wrapped and aligned "L", "C" or "R". A text that leaves the glyphs of a
     /// bitmap style is drawn in the small system font, and reported.
     virtual rt::Ptr<rt::Node> getFontsBmp(std::string_view style, std::string_view text, int width = 0,
-                                                   std::string_view align = "L", int lineGap = 0,
-                                                   int spacing = 0) = 0;
+                                          std::string_view align = "L", int lineGap = 0, int spacing = 0) = 0;
     /// The same for a text that is allowed to leave its style's glyphs: a sentence, a name, "1,000".
     virtual rt::Ptr<rt::Node> getFreeText(std::string_view style, std::string_view text, int width = 0,
-                                                   std::string_view align = "L", int lineGap = 0,
-                                                   int spacing = 0) = 0;
+                                          std::string_view align = "L", int lineGap = 0, int spacing = 0) = 0;
 };
 
 /// Pictures outside the atlases, by name. Each call makes a new texture.

@@ -13,8 +13,9 @@ constexpr std::string_view kTutorialSheet = "FtueBg";
 
 /// The names that stand for the picture of the same name.
 constexpr std::string_view kPictures[] = {
-    "daoju139", "daoju138", "daoju135", "daoju130",         "daoju129", "daoju1024", "daoju14", "daoju15", "libao1",
-    "libao2",   "libao3",   "AddLife",  "FailUseItemPanel", "gems_1",   "gems_2",    "gems_3",  "gems_4",
+    "daoju139",         "daoju138", "daoju135", "daoju130", "daoju129", "daoju1024",
+    "daoju14",          "daoju15",  "libao1",   "libao2",   "libao3",   "AddLife",
+    "FailUseItemPanel", "gems_1",   "gems_2",   "gems_3",   "gems_4",
 };
 
 }  // namespace

@@ -117,7 +117,8 @@ constexpr Frame kHeadFrame = other(213);
 constexpr double kHeadShift = -5;
 constexpr double kPanelTopUnderHead = 55;
 
-rt::Ptr<rt::Node> slice(const rt::Ptr<rt::Texture>& art, const Slicing& slicing, int width, int height, int offset) {
+rt::Ptr<rt::Node> slice(const rt::Ptr<rt::Texture>& art, const Slicing& slicing, int width, int height,
+                        int offset) {
     switch (slicing.cut) {
         case Nine:
             return NineGridTools::getGrid9Bitmap(art, width, height, slicing.first, slicing.second);
@@ -128,9 +129,13 @@ rt::Ptr<rt::Node> slice(const rt::Ptr<rt::Texture>& art, const Slicing& slicing,
         case Five:
             return NineGridTools::getGrid5BitmapLR(art, width, slicing.first, slicing.second, slicing.first);
         case Window:
-            return NineGridTools::getGrid15Bitmap(art, width, height, slicing.first, kWindowSide, kWindowRows[0], kWindowRows[1], kWindowRows[2], kWindowRows[3]);
+            return NineGridTools::getGrid15Bitmap(art, width, height, slicing.first, kWindowSide,
+                                                  kWindowRows[0], kWindowRows[1], kWindowRows[2],
+                                                  kWindowRows[3]);
         case Bubble:
-            return NineGridTools::getGrid15Bitmap2(art, width, offset, height, kBubbleColumns[0], kBubbleColumns[1], kBubbleColumns[2], kBubbleColumns[3], kBubbleRow);
+            return NineGridTools::getGrid15Bitmap2(art, width, offset, height, kBubbleColumns[0],
+                                                   kBubbleColumns[1], kBubbleColumns[2], kBubbleColumns[3],
+                                                   kBubbleRow);
         case Whole:
             break;
     }
@@ -155,8 +160,9 @@ Sizing ReturnBgF::sizingOf(int id) {
 rt::Ptr<rt::Node> ReturnBgF::build(Sizing sizing, int id, int width, int height, int offset) {
     const Recipe* recipe = findRecipe(kRecipes, id);
     if (!recipe || recipe->sizing != sizing) return noRecipe("background", id);
-    const auto panel = slice(FACValue::require(recipe->frame), recipe->slicing, recipe->width ? recipe->width : width,
-                             recipe->height ? recipe->height : height, offset);
+    const auto panel =
+        slice(FACValue::require(recipe->frame), recipe->slicing, recipe->width ? recipe->width : width,
+              recipe->height ? recipe->height : height, offset);
     return named(recipe->head ? addHead(panel) : panel, "background", id);
 }
 

@@ -30,7 +30,8 @@ rt::Ptr<rt::Node> FacFont::getFreeText(std::string_view style, std::string_view 
                                        std::string_view align, int lineGap, int spacing) {
     if (text.empty()) return nullptr;
     if (!style.empty() && !findTextStyle(style)) rt::reportMissing("text style", style);
-    if (auto glyphs = FontChangeLine::getFontBitmap(style, text, width, align, lineGap, spacing)) return glyphs;
+    if (auto glyphs = FontChangeLine::getFontBitmap(style, text, width, align, lineGap, spacing))
+        return glyphs;
     return systemText_.getCustomText(style, text, width, align);
 }
 

@@ -27,7 +27,8 @@ struct Pen {
     /// With the spacing after the last glyph.
     double measure(Text line) const {
         double width = 0;
-        for (std::size_t index = 0; index < line.size(); ++index) width += advance(line[index]) - trimBefore(line, index);
+        for (std::size_t index = 0; index < line.size(); ++index)
+            width += advance(line[index]) - trimBefore(line, index);
         return width;
     }
 
@@ -86,7 +87,8 @@ rt::Ptr<rt::Sprite> FontChangeLine::layOut(const IFontLibrary& font, std::string
     if (text.empty()) return nullptr;
     std::u32string characters = rt::decodeUtf8(text);
     if (width != 0) characters += U' ';  // lines end only at spaces, and so must the last
-    if (!std::ranges::all_of(characters, [&](char32_t each) { return font.getChar(each) != nullptr; })) return nullptr;
+    if (!std::ranges::all_of(characters, [&](char32_t each) { return font.getChar(each) != nullptr; }))
+        return nullptr;
 
     const Pen pen{font, spacing != 0 ? spacing : font.getCharSpanW()};
     const double glyphHeight = font.getChar(characters.back())->height();

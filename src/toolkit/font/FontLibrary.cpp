@@ -13,7 +13,9 @@ struct Registry {
 }  // namespace
 
 FontLibrary& FontLibrary::create(std::string_view style) {
-    return rt::scoped<Registry>().byStyle.insert_or_assign(std::string(style), FontLibrary(style)).first->second;
+    return rt::scoped<Registry>()
+        .byStyle.insert_or_assign(std::string(style), FontLibrary(style))
+        .first->second;
 }
 
 FontLibrary* FontLibrary::getFontLibraryBy(std::string_view style) {

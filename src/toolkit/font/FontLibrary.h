@@ -45,7 +45,9 @@ public:
     void setRectsData(const GlyphRects& rects, int spacing, int lineGap);
 
     rt::Ptr<rt::Texture> getChar(char32_t character) const override;
-    void setCharMdfOffset(char32_t character, int left, int right) override { trims_[character] = {left, right}; }
+    void setCharMdfOffset(char32_t character, int left, int right) override {
+        trims_[character] = {left, right};
+    }
     std::optional<SideTrims> getCharMdfOffset(char32_t character) const override;
     int getCharSpanW() const override { return spacing_; }
     int getCharSpanH() const override { return lineGap_; }

@@ -15,7 +15,8 @@ void AlertManager::showServicePanel() {
     removeServicePanel();
     servicePanel_ = rt::share(&shop::ServicePanel::getInstanse());
     servicePanel_->initUI();
-    ui::putCentered(this, servicePanel_, app::mainValue().visibleWidth() / 2, app::mainValue().visibleHeight() / 2);
+    ui::putCentered(this, servicePanel_, app::mainValue().visibleWidth() / 2,
+                    app::mainValue().visibleHeight() / 2);
 }
 
 void AlertManager::removeServicePanel() {

@@ -26,8 +26,8 @@ EffectManager::EffectManager() {
     EffectController::getInstance().setBack(*this, app::SceneManager::getInstance());
 }
 
-void EffectManager::playFlyHeart(const std::array<double, 4>& path, const rt::Object* owner, rt::Callback callback,
-                                 double delay, double endDelay) {
+void EffectManager::playFlyHeart(const std::array<double, 4>& path, const rt::Object* owner,
+                                 rt::Callback callback, double delay, double endDelay) {
     const double scale = app::mainValue().Game_Scale;
     const auto heart = ui::put(this, ui::icon(ICON_LIGHT_YELLOW), path[0] / scale, path[1] / scale);
     const rt::Callback leave = [heart = heart.get(), callback = rt::guard(owner, std::move(callback))] {
@@ -38,7 +38,8 @@ void EffectManager::playFlyHeart(const std::array<double, 4>& path, const rt::Ob
         .delay(delay)
         .position({path[2] / scale, path[3] / scale})
         .scale(kLandedScale)
-        .onComplete(heart.get(), [heart = heart.get(), endDelay, leave] { rt::delayedCall(heart, endDelay, leave); });
+        .onComplete(heart.get(),
+                    [heart = heart.get(), endDelay, leave] { rt::delayedCall(heart, endDelay, leave); });
 }
 
 void EffectManager::dropItem(const Drops& items, int xInMap, int yInMap, bool needOffset) {

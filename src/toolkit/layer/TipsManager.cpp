@@ -37,13 +37,15 @@ void TipsManager::showTips(const rt::Node& target, int wrapWidth, int flipX, int
                            double fontScale, double offsetX, double offsetY) {
     hiedTips();
     const auto words = bubbleText(text, wrapWidth, fontScale);
-    const auto back = bubble_->addChild(ui::background(BG_COMMON_TIPS_WH, padded(ui::widthOf(words), kMargin.x * fontScale),
-                                                       padded(ui::heightOf(words), kMargin.y * fontScale)));
+    const auto back =
+        bubble_->addChild(ui::background(BG_COMMON_TIPS_WH, padded(ui::widthOf(words), kMargin.x * fontScale),
+                                         padded(ui::heightOf(words), kMargin.y * fontScale)));
     back->setScaleX(flipX);
     back->setScaleY(flipY);
     ui::putOn(bubble_, words, back, 0, flipY * kPointerClearance);
 
-    const rt::Point anchor = target.parent() ? target.parent()->localToGlobal(target.position()) : target.position();
+    const rt::Point anchor =
+        target.parent() ? target.parent()->localToGlobal(target.position()) : target.position();
     bubble_->setPosition(globalToLocal(anchor + rt::Point{offsetX, offsetY}));
 }
 

@@ -16,11 +16,15 @@ rt::Ptr<rt::Node> titleText(std::string_view title, int width) {
 
 }  // namespace
 
-UICommonPanel::UICommonPanel(int backgroundId, std::string_view title, int titleWidth, bool showClose, int closeId) {
+UICommonPanel::UICommonPanel(int backgroundId, std::string_view title, int titleWidth, bool showClose,
+                             int closeId) {
     background_ = addChild(ui::background(backgroundId));
     title_ = ui::putCenteredX(this, titleText(title, titleWidth), Width() / 2, kFirstTitleY);
-    if (showClose) closeButton_ = ui::put(this, ui::button(closeId), Width() + kCloseFromTopRight.x, kCloseFromTopRight.y);
-    if (closeButton_) closeButton_->addEventListener(rt::TouchEvent::TOUCH, this, &UICommonPanel::onCloseTouch);
+    if (showClose)
+        closeButton_ =
+            ui::put(this, ui::button(closeId), Width() + kCloseFromTopRight.x, kCloseFromTopRight.y);
+    if (closeButton_)
+        closeButton_->addEventListener(rt::TouchEvent::TOUCH, this, &UICommonPanel::onCloseTouch);
 }
 
 void UICommonPanel::setCloseFun(const rt::Object* owner, std::function<void(rt::TouchEvent&)> close) {
@@ -43,7 +47,8 @@ double UICommonPanel::Height() const {
     return ui::heightOf(background_);
 }
 
-void UICommonPanel::setTitle(int type, std::string_view title, int width, double, double x, double y, double alpha) {
+void UICommonPanel::setTitle(int type, std::string_view title, int width, double, double x, double y,
+                             double alpha) {
     const int depth = title_ ? getChildIndex(title_.get()) : numChildren();
     removeChild(title_);
     title_ = addChildAt(titleText(title, width), depth);

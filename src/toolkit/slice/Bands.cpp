@@ -20,8 +20,7 @@ Bands bandsOf(std::initializer_list<Span> spans) {
 Bands cappedBands(int artLength, int length, int firstCap, int lastCap) {
     const double caps = firstCap + lastCap;
     const double fit = length < caps && caps > 0 ? length / caps : 1;
-    return bandsOf({stretched(firstCap, firstCap * fit),
-                    stretched(artLength - caps, length - caps),
+    return bandsOf({stretched(firstCap, firstCap * fit), stretched(artLength - caps, length - caps),
                     stretched(lastCap, lastCap * fit)});
 }
 

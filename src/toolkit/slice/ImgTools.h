@@ -17,13 +17,17 @@ public:
     /// Tiled down, at the art's width.
     static Result copyBmpDataUMD(const Art& art, int height, int top, int bottom);
     /// Stretched across and tiled down.
-    static Result copyBmpData(const Art& art, int width, int height, int left, int top, int right, int bottom);
+    static Result copyBmpData(const Art& art, int width, int height, int left, int top, int right,
+                              int bottom);
     /// Tiled both ways, the last tiles cropped.
-    static Result copyBmpData2(const Art& art, int width, int height, int left, int top, int right, int bottom);
+    static Result copyBmpData2(const Art& art, int width, int height, int left, int top, int right,
+                               int bottom);
     /// The edges stretched and the centre tiled both ways.
-    static Result copyBmpData3(const Art& art, int width, int height, int left, int top, int right, int bottom);
+    static Result copyBmpData3(const Art& art, int width, int height, int left, int top, int right,
+                               int bottom);
     /// Tiled across and stretched down.
-    static Result copyBmpData4(const Art& art, int width, int height, int left, int top, int right, int bottom);
+    static Result copyBmpData4(const Art& art, int width, int height, int left, int top, int right,
+                               int bottom);
 };
 
 }  // namespace toolkit

@@ -18,15 +18,16 @@ public:
     /// The nine-slice without its corners.
     static Result getGridLRUPBitmap(const Art& art, int width, int height, int cornerWidth, int cornerHeight);
     /// The centre of the nine-slice alone, in its place.
-    static Result getGridCenterBitmap(const Art& art, int width, int height, int cornerWidth, int cornerHeight);
+    static Result getGridCenterBitmap(const Art& art, int width, int height, int cornerWidth,
+                                      int cornerHeight);
 
     /// Five rows: `row2` is stretched to `band1` and `row4` to `band2`; the others and the sides are kept.
-    static Result getGrid15Bitmap(const Art& art, int width, int band1, int band2, int side, int row1, int row2,
-                                  int row3, int row4);
+    static Result getGrid15Bitmap(const Art& art, int width, int band1, int band2, int side, int row1,
+                                  int row2, int row3, int row4);
     /// Five columns: `column2` and `column4` share the free width, which puts `column3` `offset` right of its
     /// middle.
-    static Result getGrid15Bitmap2(const Art& art, int width, int offset, int height, int column1, int column2,
-                                   int column3, int column4, int rowCap);
+    static Result getGrid15Bitmap2(const Art& art, int width, int offset, int height, int column1,
+                                   int column2, int column3, int column4, int rowCap);
 
     /// Keeps two caps and a centre piece.
     static Result getGrid5BitmapLR(const Art& art, int width, int leftCap, int center, int rightCap);

@@ -20,7 +20,8 @@ struct Cycle {
     std::span<const Step> phases;
 };
 
-constexpr Step kSquash[] = {{-0.005, 0.005, -0.1}, {0.005, -0.005, 0}, {0.003, -0.005, 0.2}, {-0.003, 0.005, -0.1}};
+constexpr Step kSquash[] = {
+    {-0.005, 0.005, -0.1}, {0.005, -0.005, 0}, {0.003, -0.005, 0.2}, {-0.003, 0.005, -0.1}};
 constexpr Step kBreathe[] = {{0.0026, -0.003, 0}, {-0.0026, 0.003, 0}};
 constexpr Step kDrift[] = {{0, 0, 0.3}, {0, 0, -0.3}};
 constexpr Cycle kCycles[] = {{8, kSquash}, {20, kBreathe}, {30, kDrift}};

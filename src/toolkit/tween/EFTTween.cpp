@@ -66,13 +66,14 @@ void EFTTween::pushLumoBlurFilter(const rt::Ptr<rt::Node>& node, bool increase, 
     push<LumoBlurFilterTween>(node, duration, rt::guard(owner, std::move(callback)), increase, resolution);
 }
 
-void EFTTween::pushColorMatrixFilter(const rt::Ptr<rt::Node>& node, ValueRange brightness, ValueRange contrast,
-                                     ValueRange hue, ValueRange saturation, const rt::Object* owner,
-                                     rt::Callback callback, double duration) {
+void EFTTween::pushColorMatrixFilter(const rt::Ptr<rt::Node>& node, ValueRange brightness,
+                                     ValueRange contrast, ValueRange hue, ValueRange saturation,
+                                     const rt::Object* owner, rt::Callback callback, double duration) {
     if (!node) return;
-    push<ColorMatrixFilterTween>(node, duration, rt::guard(owner, std::move(callback)),
-                                 ColorAdjustment{brightness.start, contrast.start, hue.start, saturation.start},
-                                 ColorAdjustment{brightness.end, contrast.end, hue.end, saturation.end});
+    push<ColorMatrixFilterTween>(
+        node, duration, rt::guard(owner, std::move(callback)),
+        ColorAdjustment{brightness.start, contrast.start, hue.start, saturation.start},
+        ColorAdjustment{brightness.end, contrast.end, hue.end, saturation.end});
 }
 
 void EFTTween::onWorldTimerRunHandler(double seconds) {

@@ -64,10 +64,12 @@ public:
     static void itemScaleRollOut(rt::Node* target, double duration = 0.15);
     /// Scales a node about its centre.
     static rt::Tween& ScaleWindow(rt::Node& target, double duration, double fromScale, double toScale);
-    static rt::Tween& pushCentreShow(rt::Node& target, double duration = 0.4, const rt::Object* owner = nullptr,
-                                     rt::Callback callback = {}, double fromScale = 0.1);
-    static rt::Tween& pushCentreHide(rt::Node& target, double duration = 0.4, const rt::Object* owner = nullptr,
-                                     rt::Callback callback = {}, double toScale = 0.5);
+    static rt::Tween& pushCentreShow(rt::Node& target, double duration = 0.4,
+                                     const rt::Object* owner = nullptr, rt::Callback callback = {},
+                                     double fromScale = 0.1);
+    static rt::Tween& pushCentreHide(rt::Node& target, double duration = 0.4,
+                                     const rt::Object* owner = nullptr, rt::Callback callback = {},
+                                     double toScale = 0.5);
 
 private:
     template <class Kind, class... Args>

@@ -37,8 +37,10 @@ ObjectMouseController& ObjectMouseController::getInstance() {
 
 void ObjectMouseController::addObjControl(rt::Weak<rt::Node> node) {
     if (!node) return;
-    const CenterScale rest{node->position(), {node->width(), node->height()}, {node->scaleX(), node->scaleY()}};
-    node->addEventListener<rt::TouchEvent>(rt::TouchEvent::TOUCH, this, ObjectMouseAttribute{*node.get(), rest});
+    const CenterScale rest{
+        node->position(), {node->width(), node->height()}, {node->scaleX(), node->scaleY()}};
+    node->addEventListener<rt::TouchEvent>(rt::TouchEvent::TOUCH, this,
+                                           ObjectMouseAttribute{*node.get(), rest});
 }
 
 void ObjectMouseController::removeObjControl(rt::Weak<rt::Node> node) {
