@@ -90,6 +90,15 @@ public:
     void type(const std::string& text);
     void setActive(bool active);
 
+    /// Taps a button of the two-button dialog. Fails the test when none is showing.
+    void answerAlert(bool confirm);
+
+    // Real HTTP and file writes, while the clock stands still so that nothing times out. After ten real
+    // seconds in vain the test fails.
+    /// Until every request and write has ended, also those that their callbacks start.
+    void awaitIo();
+    void awaitIo(const std::function<bool()>& condition);
+
     /// The shown nodes of both stages, or of `root`, that pass the test, in drawing order.
     std::vector<rt::Node*> findNodes(const std::function<bool(rt::Node&)>& test,
                                      rt::Node* root = nullptr) const;

@@ -56,7 +56,9 @@ bool hasAmount(const pugi::xml_node& row, const char* attribute) {
     return foundation::toInt(row.attribute(attribute).value(), -1) >= 0;
 }
 
-std::string findProblem(const pugi::xml_node& root) {
+}  // namespace
+
+std::string findInfoFileProblem(const pugi::xml_node& root) {
     for (const auto& [name, price] : kNeededSections) {
         const pugi::xml_node section = sectionOf(root, name);
         if (!section) return fmt::format("no section {}", name);
@@ -75,11 +77,9 @@ std::string findProblem(const pugi::xml_node& root) {
     return {};
 }
 
-}  // namespace
-
 void loadInfoFile() {
     auto& sections = foundation::XmlManager::getInstance();
-    sections.setInfosXML(foundation::FileUtil::readDataXML(kInfoFile, findProblem));
+    sections.setInfosXML(foundation::FileUtil::readDataXML(kInfoFile, findInfoFileProblem));
     BlockKit::initBlockPool(sections.getXmlByName("block"));
     BtnCost::initData(sections.getXmlByName("btnCost"));
     app::Language::initLanguageMap(sections.getXmlByName("multilingual"));

@@ -12,6 +12,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 #include "runtime/device/StandIns.h"
+#include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/MixerOutput.h"
 
 namespace rt {
@@ -54,8 +55,12 @@ void DesktopHost::showNotification(const std::string& title, const std::string& 
 }
 
 void DesktopHost::beginTextInput(double x, double y, double width, double height) {
-    const SDL_Rect box{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-                       static_cast<int>(height)};
+    int windowWidth = stage().stageWidth();
+    int windowHeight = stage().stageHeight();
+    if (SDL_Window* window = SDL_GetKeyboardFocus()) SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    const Rect area = letterbox(windowWidth, windowHeight).apply(Rect{x, y, width, height});
+    const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                       static_cast<int>(area.height)};
     SDL_SetTextInputRect(&box);
     SDL_StartTextInput();
 }

@@ -8,6 +8,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Scope.h"
 #include "runtime/core/Timers.h"
+#include "runtime/sdl/Letterbox.h"
 
 namespace rt {
 namespace {
@@ -60,18 +61,6 @@ void WindowLoop::frame() {
     if (showsHand_ == screen_.wantsHandCursor()) return;
     showsHand_ = !showsHand_;
     SDL_SetCursor(showsHand_ ? hand_.get() : SDL_GetDefaultCursor());
-}
-
-Matrix WindowLoop::letterbox(int width, int height) const {
-    const double screenWidth = screen_.stage().stageWidth();
-    const double screenHeight = screen_.stage().stageHeight();
-    const double scale = std::min(width / screenWidth, height / screenHeight);
-    return {scale,
-            0,
-            0,
-            scale,
-            std::round((width - screenWidth * scale) / 2),
-            std::round((height - screenHeight * scale) / 2)};
 }
 
 Point WindowLoop::toScreen(int windowX, int windowY) const {

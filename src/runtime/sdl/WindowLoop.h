@@ -21,8 +21,6 @@ private:
     void onWindowEvent(const SDL_WindowEvent& event);
     void onKey(const SDL_KeyboardEvent& event);
     void frame();
-    /// From screen pixels to an area of this size.
-    Matrix letterbox(int width, int height) const;
     Point toScreen(int windowX, int windowY) const;
 
     SDL_Window* window_;
