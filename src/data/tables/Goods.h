@@ -19,7 +19,7 @@ constexpr int kMoves = 17;
 constexpr int kLifeRefill = 14;
 constexpr int kLifeItem = 15;
 /// In the order in which they unlock.
-constexpr std::array kBoosters{kHammer, kBomb, kWand, kTorch, kSpider, kCube};
+inline constexpr std::array kBoosters{kHammer, kBomb, kWand, kTorch, kSpider, kCube};
 }  // namespace GoodsId
 
 enum class GoodsType { Unknown = 0, Booster = 1, Moves = 2, Lives = 3 };

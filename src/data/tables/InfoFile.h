@@ -6,7 +6,8 @@
 
 namespace data {
 
-/// What makes a document with this root unusable as the information data file; the empty text when it is fine.
+/// What makes a document with this root unusable as the information data file; the empty text when it is
+/// fine.
 std::string findInfoFileProblem(const pugi::xml_node& root);
 
 /// Fills the tables and the text map from the information data file. A downloaded copy that lacks a section

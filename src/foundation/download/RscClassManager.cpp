@@ -23,9 +23,10 @@ RscClassManager& RscClassManager::getInstance() {
 RscClassManager::RscClassManager() {
     for (const auto& [eventType, classType] :
          {std::pair(RscEvent::APPEND_MAP, TYPE_MAP), std::pair(RscEvent::APPEND_CLOUD, TYPE_CLOUD)}) {
-        ResouceLoader::getInstance().addEventListener<RscEvent>(eventType, this, [this, type = classType](RscEvent& event) {
-            if (event.params) getLoadedQMVClass(*event.params, {.type = type});
-        });
+        ResouceLoader::getInstance().addEventListener<RscEvent>(
+            eventType, this, [this, type = classType](RscEvent& event) {
+                if (event.params) getLoadedQMVClass(*event.params, {.type = type});
+            });
     }
 }
 

@@ -66,8 +66,8 @@ void CommunicateHandler::sendData(const rt::Json& command, rt::Callback onFailur
 
 void CommunicateHandler::logMessage(std::string_view direction, const rt::Json& message) const {
     if (!client_.getDebugEnable()) return;
-    rt::log("[ CommunicateHandler ] {} {}\n \t\t\t\t\t ----> at time : {}", direction, rt::toJsonText(message),
-            rt::millis());
+    rt::log("[ CommunicateHandler ] {} {}\n \t\t\t\t\t ----> at time : {}", direction,
+            rt::toJsonText(message), rt::millis());
 }
 
 void CommunicateHandler::raise(const rt::Json& answer) {

@@ -99,7 +99,9 @@ void MsgSender::sendUnlockBlock(int level, const Json& gameInfo) {
 }
 
 void MsgSender::upDataLevelConfig() {
-    send({{"cmd", "update"}, {"version", app::VQJ::gameVersion()}, {"cur_maxlv", app::mainValue().GAME_OPENMAXLEVEL}});
+    send({{"cmd", "update"},
+          {"version", app::VQJ::gameVersion()},
+          {"cur_maxlv", app::mainValue().GAME_OPENMAXLEVEL}});
 }
 
 void MsgSender::askActivity() {

@@ -29,7 +29,8 @@ void StatisticsManagerBase::TutorialComplete() {
 std::string StatisticsManagerBase::getURL() {
     const std::string mac = foundation::DriverUtil::getMAC().value_or("null");
     return fmt::format(
-        "/admintool/base/rest.php?v=1&appid={}&ts={}&t=android&gudid={}&mac={}&udid={}&pkg_version=1.0.0&local=cn",
+        "/admintool/base/"
+        "rest.php?v=1&appid={}&ts={}&t=android&gudid={}&mac={}&udid={}&pkg_version=1.0.0&local=cn",
         ANDROID_APPID(), rt::wallMillis() / 1000, mac, mac, foundation::DriverUtil::getAndroidUIID());
 }
 

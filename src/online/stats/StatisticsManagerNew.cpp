@@ -28,8 +28,9 @@ void StatisticsManagerNew::loginOG() {
 
 void StatisticsManagerNew::onLevelCompleteOG(const std::string& result, int usedConsumables, int star,
                                              int playTime) {
-    sendEvent(fmt::format("play&result={}&used_consumables={}&level={}&max_level={}&star={}&play_time={}", result,
-                          usedConsumables, selectedLevel(), data::user().getMaxLevel(), star, playTime));
+    sendEvent(fmt::format("play&result={}&used_consumables={}&level={}&max_level={}&star={}&play_time={}",
+                          result, usedConsumables, selectedLevel(), data::user().getMaxLevel(), star,
+                          playTime));
 }
 
 void StatisticsManagerNew::PlayAlmostOG() {
@@ -42,8 +43,8 @@ void StatisticsManagerNew::earnedOG(int type, int cash) {
 
 void StatisticsManagerNew::earnedDailyOG(int type, int cash, int itemId, int cashLeft, int coinsLeft,
                                          int livesLeft) {
-    sendEvent(fmt::format("earned&type={}&coins=0&cash={}&itemId={}&coins_left={}&cash_left={}&lives_left={}", type,
-                          cash, itemId, coinsLeft, cashLeft, livesLeft));
+    sendEvent(fmt::format("earned&type={}&coins=0&cash={}&itemId={}&coins_left={}&cash_left={}&lives_left={}",
+                          type, cash, itemId, coinsLeft, cashLeft, livesLeft));
 }
 
 void StatisticsManagerNew::earnedItemOG(int type, int itemId, int itemNum) {
@@ -56,12 +57,14 @@ void StatisticsManagerNew::consumeOG(int type, int cash, int itemId, int level, 
 
 void StatisticsManagerNew::consumeDishOG(int type, int cash, int itemId, int level, int coins, int cashLeft,
                                          int coinsLeft, int livesLeft) {
-    sendEvent(fmt::format("consume&type={}&itemId={}&coins={}&cash={}&level={}&coins_left={}&cash_left={}&lives_left={}",
-                          type, itemId, coins, cash, reportedLevel(level), coinsLeft, cashLeft, livesLeft));
+    sendEvent(fmt::format(
+        "consume&type={}&itemId={}&coins={}&cash={}&level={}&coins_left={}&cash_left={}&lives_left={}", type,
+        itemId, coins, cash, reportedLevel(level), coinsLeft, cashLeft, livesLeft));
 }
 
 void StatisticsManagerNew::buyHeartByCashOG(int cash, int level, int /*lifeNum*/) {
-    sendEvent(fmt::format("consume&type={}&cash={}&itemId=2&level={}", ConsumeLife, cash, reportedLevel(level)));
+    sendEvent(
+        fmt::format("consume&type={}&cash={}&itemId=2&level={}", ConsumeLife, cash, reportedLevel(level)));
 }
 
 void StatisticsManagerNew::buyHeartByItemOG(int /*itemId*/, int level, int /*lifeNum*/) {
@@ -70,8 +73,9 @@ void StatisticsManagerNew::buyHeartByItemOG(int /*itemId*/, int level, int /*lif
 
 void StatisticsManagerNew::BuyOG(int shopId, int price, int cash, int coins, int level, int livesLeft,
                                  int coinsLeft, int cashLeft) {
-    sendEvent(fmt::format("buy&shop_id={}&price={}&coins={}&cash={}&level={}&lives_left={}&coins_left={}&cash_left={}",
-                          shopId, price, coins, cash, level, livesLeft, coinsLeft, cashLeft));
+    sendEvent(fmt::format(
+        "buy&shop_id={}&price={}&coins={}&cash={}&level={}&lives_left={}&coins_left={}&cash_left={}", shopId,
+        price, coins, cash, level, livesLeft, coinsLeft, cashLeft));
 }
 
 }  // namespace online
