@@ -84,7 +84,7 @@ TEST_F(BakerTest, AFaultySourceFailsWithItsName) {
                                         AllOf(HasSubstr(fault.file), HasSubstr(fault.message))));
         std::filesystem::remove(root_ / "art" / fault.file);
     }
-    source("bake.json", R"({"atlases": {"lost": "assets/lost"}})");
+    source("bake.json", R"({"atlases": {"lost": {}}})");
     EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("atlas/lost")));
 }
 

@@ -79,7 +79,8 @@ std::vector<Variables> Expander::turns(std::string_view loop, std::string_view c
     std::vector<Variables> turns = loop.empty() ? std::vector<Variables>(1) : rows(loop, outer);
     for (Variables& turn : turns) turn.insert(outer.begin(), outer.end());
     if (!condition.empty())
-        std::erase_if(turns, [&](const Variables& turn) { return evaluate(condition, turn) == 0; });
+        std::erase_if(
+            turns, [&](const Variables& turn) { return evaluate(substitute(condition, turn), turn) == 0; });
     return turns;
 }
 

@@ -9,9 +9,10 @@
 namespace baker {
 namespace {
 
-void addAtlas(std::vector<Output>& outputs, const std::string& stem, Sheet sheet) {
-    outputs.push_back({.path = stem + ".xml", .text = sheet.frameList()});
-    outputs.push_back({.path = stem + ".png", .sheet = std::move(sheet)});
+void addAtlas(std::vector<Output>& outputs, const std::string& stem, Sheet sheet,
+              const Json& paths = Json::object()) {
+    outputs.push_back({.path = paths.value("frames", stem + ".xml"), .text = sheet.frameList()});
+    outputs.push_back({.path = paths.value("image", stem + ".png"), .sheet = std::move(sheet)});
 }
 
 Sheet sheetOf(const Path& folder, const std::vector<Picture>& pictures) {
@@ -19,14 +20,15 @@ Sheet sheetOf(const Path& folder, const std::vector<Picture>& pictures) {
 }
 
 void addAtlases(std::vector<Output>& outputs, const Path& art, const SvgLibrary& library) {
-    const Json stems = readJson(art / "bake.json").value("atlases", Json::object());
-    for (const auto& [name, stem] : stems.items()) {
+    const Json paths = readJson(art / "bake.json").value("atlases", Json::object());
+    for (const auto& [name, ofAtlas] : paths.items()) {
         if (entriesIn(art / "atlas" / name, ".svg").empty())
             fail("{} has no sources", (art / "atlas" / name).string());
     }
     for (const Path& folder : entriesIn(art / "atlas", "")) {
         const std::string name = folder.filename();
-        addAtlas(outputs, stems.value(name, "embedded/" + name), sheetOf(folder, library.picturesIn(folder)));
+        addAtlas(outputs, "embedded/" + name, sheetOf(folder, library.picturesIn(folder)),
+                 paths.value(name, Json::object()));
     }
 }
 
