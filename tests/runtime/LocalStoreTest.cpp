@@ -1,0 +1,134 @@
+#include "runtime/store/LocalStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "runtime/store/AsyncWriter.h"
+#include "support/Harness.h"
+
+namespace {
+
+using rt::Json;
+using rt::LocalStore;
+using rt::WriteStep;
+
+class LocalStoreTest : public testing::Test {
+protected:
+    static Json state(int number) { return {{"n", number}, {"filler", std::string(9000, 'a' + number)}}; }
+
+    void save(const Json& tree) const {
+        LocalStore store(file);
+        store.data() = tree;
+        ASSERT_TRUE(store.flush());
+    }
+    Json reopened() const { return LocalStore(file).data(); }
+
+    support::Harness harness;
+    const rt::Path file = rt::storagePath("game.save");
+};
+
+TEST_F(LocalStoreTest, KeepsTypesAndOrderAcrossRuns) {
+    const std::string text = R"({"z":1,"real":1.0,"ms":1773115200000,"text":"羽泽","list":[null,true,{}]})";
+    LocalStore::getLocal("game").data() = Json::parse(text);
+    EXPECT_TRUE(LocalStore::getLocal("game").flush());
+    harness.restart();
+    EXPECT_EQ(LocalStore::getLocal("game").data().dump(), text);
+}
+
+TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    const std::string damages[] = {"", "{\"n\": 2, \"fil", "[1]", std::string(4096, '\0'),
+                                   "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + '}'};
+    int count = 0;
+    for (const std::string& damage : damages) {
+        save(state(1));
+        save(state(2));
+        support::writeFile(file, damage);
+        EXPECT_EQ(reopened(), state(1));
+        EXPECT_EQ(reopened(), state(1)) << "also when that run wrote nothing";
+        save(state(3));
+        EXPECT_EQ(reopened(), state(3));
+        EXPECT_EQ(rt::readFile(file.string() + ".damaged" + std::to_string(++count)), damage);
+    }
+    EXPECT_TRUE(harness.logged("game.save cannot be read"));
+}
+
+TEST_F(LocalStoreTest, ASecondGameReadsButNeverWrites) {
+    save(state(1));
+    auto first = std::make_unique<LocalStore>(file);
+    LocalStore second(file);
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_EQ(second.data(), state(1));
+
+    first->data() = state(2);
+    EXPECT_TRUE(first->flush());
+    first.reset();
+    second.data() = state(3);
+    EXPECT_FALSE(second.flush()) << "what it holds is older than the file";
+    EXPECT_EQ(reopened(), state(2));
+}
+
+class InterruptedWrite : public LocalStoreTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { save(state(1)); }
+
+    const WriteStep step{GetParam()};
+    const Json survivor = state(step > WriteStep::Rename ? 2 : 1);
+};
+
+TEST_P(InterruptedWrite, ACrashLeavesTheOldOrTheNewState) {
+    const pid_t child = fork();
+    if (child == 0) {
+        LocalStore store(file);
+        store.interceptWrites([&](WriteStep next) { return next != step || raise(SIGKILL); });
+        store.data() = state(2);
+        store.flush();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(reopened(), survivor);
+    EXPECT_THAT(harness.log(), testing::IsEmpty()) << "nothing had to be recovered";
+    save(state(3));
+    EXPECT_EQ(reopened(), state(3));
+}
+
+TEST_P(InterruptedWrite, AFailureIsReportedAndTheNextFlushMakesUpForIt) {
+    LocalStore store(file);
+    store.interceptWrites([&](WriteStep next) { return next != step; });
+    store.data() = state(2);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(harness.log().size(), 1u);
+    EXPECT_EQ(reopened(), survivor);
+
+    store.interceptWrites({});
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(reopened(), state(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedWrite,
+                         testing::Range(0, static_cast<int>(WriteStep::SyncFolder) + 1));
+
+TEST_F(LocalStoreTest, AsynchronousWritesKeepTheirOrderAndOutliveTheRun) {
+    auto& writer = rt::AsyncWriter::getInstance();
+    std::vector<bool> succeeded;
+    const auto note = [&](std::error_code error) { succeeded.push_back(!error); };
+    writer.write(nullptr, file, std::string(1 << 20, 'x'), note);
+    writer.write(nullptr, file / "below-a-file", "", note);
+    writer.write(nullptr, file, "second", note);
+    EXPECT_TRUE(succeeded.empty());
+    harness.awaitIo();
+    EXPECT_THAT(succeeded, testing::ElementsAre(true, false, true));
+    EXPECT_EQ(rt::readFile(file), "second");
+
+    writer.write(nullptr, file, "last", {});
+    harness.quit();
+    EXPECT_EQ(rt::readFile(file), "last");
+}
+
+}  // namespace
