@@ -11,6 +11,9 @@ class TopBar : public rt::Sprite {
 public:
     static TopBar& getInstanse() { return rt::scoped<TopBar>(); }
 
+    enum ButtonType { BAG_TYPE = 1, GIFT_TYPE = 2, DISH_TYPE = 3 };
+    static bool hasBuyFirPay() { return false; }
+    void removeBottomBtnIcon(int /*type*/) {}
     void update() {}
     void updateStar() {}
     void onGotoGame() {}

@@ -14,6 +14,12 @@ public:
     static void setAddLIFE_SHOW(bool /*shown*/) {}
     void closePanel() { removeFromShowList(); }
     void GC() {}
+    void setData() {}
+    static bool MAXLV_SHOW() { return getInstanse().offeredAtLevel_; }
+    static void setMAXLV_SHOW(bool shown) { getInstanse().offeredAtLevel_ = shown; }
+
+private:
+    bool offeredAtLevel_ = false;
 };
 
 }  // namespace shop

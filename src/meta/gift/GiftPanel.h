@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/core/Scope.h"
+#include "toolkit/panel/AUI.h"
+
+namespace meta {
+
+// PLACEHOLDER
+/// The gift packs on offer.
+class GiftPanel : public toolkit::AUI {
+public:
+    static GiftPanel& getInstance() { return rt::scoped<GiftPanel>(); }
+
+    void setData() {}
+};
+
+}  // namespace meta
