@@ -20,6 +20,13 @@ rt::Screen& screen() {
     return rt::service<rt::Screen>();
 }
 
+/// One renderer for the whole process, never closed: opening it is slow, and a driver that is unloaded leaves
+/// memory behind that the leak checker would blame on us.
+rt::Ptr<rt::Gpu> sharedGpu() {
+    static const auto* const gpu = new rt::Ptr<rt::Gpu>(rt::make<rt::OffscreenGpu>());
+    return *gpu;
+}
+
 void collect(rt::Node& node, const std::function<bool(rt::Node&)>& test, std::vector<rt::Node*>& found) {
     if (!node.visible()) return;
     if (test(node)) found.push_back(&node);
@@ -97,7 +104,7 @@ void Harness::start() {
     rt::provide<rt::RandomSource>(rt::make<rt::SystemRandom>(options_.seed + runs_++));
     rt::provide<rt::LogSink>(rt::make<RecordedLog>(*this));
     device_.provideServices();
-    rt::provide<rt::Gpu>(rt::make<rt::OffscreenGpu>());
+    rt::provide<rt::Gpu>(sharedGpu());
     rt::provide<rt::Screen>(rt::make<rt::Screen>(options_.width, options_.height));
     if (options_.launch) options_.launch();
 }
