@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +72,6 @@ public:
 private:
     rt::Ptr<rt::ArmatureFactory> factory_;
     rt::Ptr<rt::AssetQueue> queue_;
-    std::set<std::string, std::less<>> parsedDataNames_;
     std::vector<rt::Ptr<rt::Armature>> clearList_;
 };
 

@@ -20,8 +20,8 @@ public:
     void initAllGame();
     /// Loads what a level needs and is not loaded yet. Calls back at once when nothing is missing.
     void startLoadGameRes(rt::Callback callBack);
-    /// Enters the selected level and lifts the loading overlay. When its file cannot be played, the life that
-    /// was spent on it is given back and the map shows.
+    /// Enters the selected level and lifts the loading overlay. When its file cannot be played the map
+    /// shows instead, so ask `LevelFile` before spending a life.
     void enterGame();
     /// Enters the interrupted level, under the loading overlay while its resources are still on their way.
     void resumeGame();
@@ -46,7 +46,7 @@ public:
     int blockSuperItemId = 0;
 
 private:
-    bool tryEnterLevel();
+    void onResumeLoaded();
     int chosenSuperItem() const;
 
     std::int64_t startTime_ = 0;

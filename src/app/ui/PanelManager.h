@@ -22,6 +22,7 @@ class AUI;
 namespace app {
 
 class PanelHolder;
+class Veil;
 
 /// The layer of the modal panels: a first-in, first-out queue, panels stacked over it, and the mask under
 /// them.
@@ -110,7 +111,7 @@ private:
     std::deque<rt::Ptr<toolkit::AUI>> waiting_;
     rt::Ptr<toolkit::AUI> currentQueued_;
     std::vector<rt::Ptr<PanelHolder>> holders_;  // bottom to top
-    rt::Ptr<rt::Quad> mask_;
+    rt::Ptr<Veil> mask_;
     rt::Callback showAllComplete_;
 };
 

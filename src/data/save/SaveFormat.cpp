@@ -4,6 +4,7 @@
 
 #include "foundation/JsonFields.h"
 #include "foundation/TextOps.h"
+#include "runtime/core/Log.h"
 #include "runtime/store/SafeJson.h"
 
 namespace data {
@@ -44,22 +45,6 @@ constexpr IntKey<GiftOffer> kOfferKeys[] = {{"id", &GiftOffer::id},
                                             {"lv", &GiftOffer::lv},
                                             {"grade", &GiftOffer::grade},
                                             {"value", &GiftOffer::value}};
-
-constexpr IntKey<LevelSnapshot> kSnapshotKeys[] = {
-    {"score", &LevelSnapshot::score},
-    {"superItemScore", &LevelSnapshot::superItemScore},
-    {"move", &LevelSnapshot::move},
-    {"blockoff", &LevelSnapshot::blockoff},
-    {"eraseBlock", &LevelSnapshot::eraseBlock},
-    {"lostBlock", &LevelSnapshot::lostBlock},
-    {"allBlock", &LevelSnapshot::allBlock},
-    {"lostPet", &LevelSnapshot::lostPet},
-    {"savePet", &LevelSnapshot::savePet},
-    {"allPet", &LevelSnapshot::allPet},
-    {"buyMoveStep", &LevelSnapshot::buyMoveStep},
-    {"userSelectSuperItem", &LevelSnapshot::userSelectSuperItem},
-    {"selectLv", &LevelSnapshot::selectLv},
-    {"seed", &LevelSnapshot::seed}};
 
 constexpr int kMostStars = 3;
 
@@ -115,26 +100,17 @@ GiftOffer readOffer(const Json& stored) {
 
 Json toJson(const LastGame& lastGame) {
     const auto* snapshot = std::get_if<LevelSnapshot>(&lastGame);
-    if (!snapshot) return std::get<int>(lastGame);
-    Json stored = writeInts(*snapshot, kSnapshotKeys);
-    stored["data"] = snapshot->data;
-    if (!snapshot->randomArr.empty()) stored["randomArr"] = snapshot->randomArr;
-    return stored;
+    return snapshot ? snapshot->toJson() : Json(std::get<int>(lastGame));
 }
 
-/// A snapshot without a level number or a whole board cannot be resumed.
 std::optional<LastGame> readLastGame(const Json& stored) {
+    if (stored.is_null()) return std::nullopt;
     if (const auto page = asInt(stored)) return *page;
-    LevelSnapshot snapshot = readInts(stored, kSnapshotKeys);
-    for (const Json& line : arrayField(stored, "data")) {
-        auto codes = readNumbers(line);
-        if (!codes) return std::nullopt;
-        snapshot.data.push_back(std::move(*codes));
-    }
-    for (const Json& colour : arrayField(stored, "randomArr"))
-        snapshot.randomArr.push_back(asInt(colour).value_or(0));
-    if (snapshot.selectLv < 1 || snapshot.data.empty()) return std::nullopt;
-    return snapshot;
+    std::string problem = "it names no level";
+    if (auto snapshot = LevelSnapshot::read(stored, problem); snapshot && snapshot->selectLv > 0)
+        return *snapshot;
+    rt::log("[Storage] the interrupted level is dropped: {}", problem);
+    return std::nullopt;
 }
 
 Json toJson(const UserData& user) {

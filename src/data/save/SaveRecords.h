@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "data/save/LevelSnapshot.h"
 #include "data/tables/GiftKit.h"
+#include "treasure/rules/Snapshot.h"
 
 // The local save once it has been read. Fields are spelled as their stored keys; their defaults are a first
 // start's.
@@ -69,6 +69,7 @@ struct Date {
     bool operator==(const Date&) const = default;
 };
 
+using LevelSnapshot = treasure::Snapshot;
 /// The map page last shown, or an interrupted level.
 using LastGame = std::variant<int, LevelSnapshot>;
 

@@ -14,6 +14,7 @@ void AUI::addToShowList(bool isShowMask, int soundId) {
 }
 
 void AUI::show(bool isShowMask) {
+    if (!PanelManager::getInstance().prepareToShow(this)) return;
     setTouchable(false);
     SoundManager::getInstance().playSoundEffect(SoundManager::LV_FTUEDialog);
     PanelManager::getInstance().addPanel(this, true, isShowMask);

@@ -1,0 +1,60 @@
+#include "app/VQJ.h"
+
+#include "app/Main.h"
+#include "app/load/ImageLoading.h"
+#include "app/load/LoadingManager.h"
+#include "app/swipe/ScreenMoveCenter.h"
+#include "foundation/Util.h"
+#include "ftue/LumoFtueManager.h"
+#include "runtime/core/Scope.h"
+#include "runtime/core/Timers.h"
+#include "runtime/display/Stage.h"
+
+namespace app {
+
+VQJ::VQJ() {
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &VQJ::start);
+}
+
+VQJ& VQJ::instance() {
+    return rt::scoped<VQJ>();
+}
+
+void VQJ::launch() {
+    rt::nativeStage().addChild(rt::share(&instance()));
+}
+
+bool VQJ::showShanPingEnd() {
+    return instance().splashEnded_;
+}
+
+void VQJ::start() {
+    removeEventListener(rt::Event::ADDED_TO_STAGE, this);
+    stage()->addEventListener(rt::Event::RESIZE, this, &VQJ::onResize);
+    onResize();
+    ScreenMoveCenter::start(*stage());
+    splash_ = add<ImageLoading>();
+    rt::delayedCall(this, kSplashSeconds, [this] { endSplash(); });
+
+    const auto root = rt::stage().addChild(rt::share(&Main::instance()));
+    root->rootInited();
+    root->addChild(rt::share(&ftue::LumoFtueManager::getInstance()));
+}
+
+void VQJ::onResize() {
+    MainValue& value = mainValue();
+    value.Real_Screen_Width = stage()->stageWidth();
+    value.Real_Screen_Height = stage()->stageHeight();
+    value.Game_Scale = foundation::Util::calcScale_placeAInfoB(
+        MainValue::GAME_WIDTH, MainValue::GAME_HEIGHT, value.Real_Screen_Width, value.Real_Screen_Height);
+    setScale(value.Game_Scale);
+    Main::instance().setScale(value.Game_Scale);
+    if (value.mxLoadingManager) value.mxLoadingManager->onResize();
+}
+
+void VQJ::endSplash() {
+    std::exchange(splash_, nullptr)->GC();
+    splashEnded_ = true;
+}
+
+}  // namespace app

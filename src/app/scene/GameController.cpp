@@ -1,0 +1,162 @@
+#include "app/scene/GameController.h"
+
+#include "app/MainValue.h"
+#include "app/load/LoadingManager.h"
+#include "app/load/Viderada.h"
+#include "app/scene/LevelFile.h"
+#include "app/scene/MapManager.h"
+#include "app/scene/SceneManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/swipe/ScreenMoveCenter.h"
+#include "app/ui/UIEvent.h"
+#include "app/ui/UIManager.h"
+#include "data/DataManager.h"
+#include "data/levels/LevelDataManager.h"
+#include "data/save/LastGameInfo.h"
+#include "data/save/Storage.h"
+#include "meta/gate/UnlockBlockPanel.h"
+#include "meta/topbar/TopBar.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Scope.h"
+
+namespace app {
+namespace {
+
+using data::LastGameInfo;
+
+constexpr int kLevelsPerRegion = 20;
+/// As the last-game slot's page: whichever page the highest level is on.
+constexpr int kNoPage = 0;
+
+bool inQuestMode() {
+    return mainValue().CURRENT_MODEL == MainValue::BLOCK_MODEL;
+}
+
+void dropStoredSnapshot() {
+    if (!std::holds_alternative<int>(data::Storage::getLastGameInfo()))
+        data::Storage::saveLastGameInfo(kNoPage);
+}
+
+}  // namespace
+
+GameController& GameController::getInstance() {
+    return rt::scoped<GameController>();
+}
+
+void GameController::initAllGame() {
+    MainValue& value = mainValue();
+    value.mxUIManager->initUI();
+    value.mxMapManager->initUI();
+    value.mxUIManager->initData();
+
+    if (const auto* snapshot = LastGameInfo::getSnapshot();
+        snapshot && !LevelFile::read(snapshot->selectLv)) {
+        rt::log("[GameController] the interrupted level {} cannot be resumed", snapshot->selectLv);
+        LastGameInfo::setData({});
+        dropStoredSnapshot();
+    }
+    if (const auto* snapshot = LastGameInfo::getSnapshot()) {
+        value.setSELECTED_LEVEL(snapshot->selectLv);
+        resumeLoading_ = true;
+        startLoadGameRes(rt::guard(this, [this] { onResumeLoaded(); }));
+    } else {
+        Viderada::promotion();
+    }
+    ScreenMoveCenter::setEnabled(false);
+}
+
+void GameController::startLoadGameRes(rt::Callback callBack) {
+    mainValue().CURRENT_MODEL = MainValue::GAME_MODEL;
+    if (callBack) callBack();  // PLACEHOLDER: until the board has resources
+}
+
+void GameController::enterGame() {
+    MainValue& value = mainValue();
+    const int number = value.SELECTED_LEVEL();
+    const auto level =
+        inQuestMode() ? LevelFile::readQuest(number, value.BLOCK_QUESTID) : LevelFile::read(number);
+    if (!level) {
+        value.mxLoadingManager->removeGameLoading();
+        return exitGame();
+    }
+
+    value.CURRENT_SCENE = MainValue::GAME_SCENE;
+    // Or drags on the board would turn the hidden map, which stores its page over the snapshot.
+    ScreenMoveCenter::clearMove();
+    value.mxMapManager->onGotoGame();
+    value.mxUIManager->onGotoGame();
+    value.mxUIManager->getTopBar()->resetSettingMenu("inGame");
+    startTime_ = rt::millis();
+    value.mxSoundManager->playBackgroundMusic(SoundManager::kLevelTrack);
+
+    data::LevelDataManager::getInstence().setSingleLevelScoreData(number, level->starScore);
+    value.mxSceneManager->initMatchGame(*level, chosenSuperItem());
+    LastGameInfo::setData({});
+    data::user().setPlaying(1);
+    value.mxLoadingManager->removeGameLoading();
+}
+
+void GameController::resumeGame() {
+    if (!resumeLoading_) return enterGame();
+    resumeWanted_ = true;
+    ScreenMoveCenter::clearMove();
+    mainValue().mxLoadingManager->addGameLoading();
+}
+
+void GameController::exitGame() {
+    MainValue& value = mainValue();
+    value.mxSoundManager->playBackgroundMusic(SoundManager::kMapTrack);
+    value.mxSceneManager->quitGame();
+    value.mxMapManager->onExitGame();
+    value.CURRENT_SCENE = MainValue::MAP_SCENE;
+    value.mxUIManager->getTopBar()->resetSettingMenu("outGame");
+    data::user().setPlaying(0);
+    blockSuperItemId = 0;
+}
+
+void GameController::ClearGameUi() {
+    mainValue().mxSceneManager->ClearGameCore();
+    dropStoredSnapshot();
+}
+
+void GameController::hasNewLevel() {
+    MainValue& value = mainValue();
+    value.GAME_HASNEWLEVEL = false;
+    UIEvent::dispatcheEvent(UIEvent(UIEvent::UI_FRESHSTARS));
+
+    data::User& user = data::user();
+    const int level = value.SELECTED_LEVEL();
+    if (level != user.getMaxLevel() || user.getComeSoonType() == 1) return;
+    if (level >= value.GAME_OPENMAXLEVEL) {
+        user.setComeSoonType(1);
+    } else if (level % kLevelsPerRegion != 0 || meta::UnlockBlockPanel::getPass()) {
+        user.setMaxLevel();
+    }
+}
+
+int GameController::getGamePlayTime() const {
+    return static_cast<int>((rt::millis() - startTime_) / 1000);
+}
+
+void GameController::saveInterruptedLevel() {
+    if (mainValue().CURRENT_SCENE == MainValue::GAME_SCENE) {
+        mainValue().mxSceneManager->saveGameData();
+    } else if (const auto* snapshot = LastGameInfo::getSnapshot()) {
+        // The map behind the title screen has stored its page over it.
+        LastGameInfo::saveToStorage(*snapshot);
+    }
+}
+
+void GameController::onResumeLoaded() {
+    resumeLoading_ = false;
+    if (std::exchange(resumeWanted_, false)) enterGame();
+}
+
+int GameController::chosenSuperItem() const {
+    if (inQuestMode()) return blockSuperItemId;
+    const auto chosen = superItemId.find(mainValue().SELECTED_LEVEL());
+    return chosen == superItemId.end() ? 0 : chosen->second;
+}
+
+}  // namespace app

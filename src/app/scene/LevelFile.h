@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "treasure/rules/Level.h"
+
+namespace app {
+
+/// Finds, reads and checks the file of a level.
+struct LevelFile {
+    /// The downloaded copy when there is a sound one, else the shipped one. Nothing, with a line in the log,
+    /// when neither can be played. A file is read once a run, so a level that could be read stays readable.
+    static std::optional<treasure::Level> read(int level);
+    /// The same for one quest of a level.
+    static std::optional<treasure::Level> readQuest(int level, int questId);
+};
+
+}  // namespace app
