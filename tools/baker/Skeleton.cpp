@@ -85,6 +85,23 @@ private:
     std::set<std::string> bones_;
 };
 
+/// Folds each "+NAME" into NAME: its bones go on top, and its movements are added or merged.
+Json withAdditions(const Json& source) {
+    Json armatures = Json::object();
+    for (const auto& [name, armature] : source.items()) {
+        if (!name.starts_with('+')) {
+            armatures[name] = armature;
+            continue;
+        }
+        if (!armatures.contains(name.substr(1))) fail("{} adds to no armature above it", name);
+        expectFields(armature, "bones movements");
+        Json& base = armatures[name.substr(1)];
+        for (const Json& bone : armature.value("bones", Json::array())) base["bones"].push_back(bone);
+        base["movements"].merge_patch(armature.value("movements", Json::object()));
+    }
+    return armatures;
+}
+
 Json compileArmature(Json armature, const Json& pictures) {
     expectFields(armature, "bones movements");
     Json bones = armature.value("bones", Json::array());
@@ -113,7 +130,7 @@ std::string compileSkeleton(const Path& folder, const Expander& expander,
     Json armatures = Json::object();
     for (const Path& file : entriesIn(folder, ".json")) {
         const Json source = readJson(file);
-        const Json expanded = within(file.string(), [&] { return expander.expand(source); });
+        const Json expanded = within(file.string(), [&] { return withAdditions(expander.expand(source)); });
         for (const auto& armature : expanded.items()) {
             within(file.string() + ": " + armature.key(), [&] {
                 if (armatures.contains(armature.key())) fail("there is another armature of this name");

@@ -104,14 +104,28 @@ void Armature::showPose() {
     }
 }
 
+Bone* Armature::findBone(std::string_view name) {
+    if (disposed_) return nullptr;
+    const auto found = std::ranges::find(data_->bones, name, &BoneData::name);
+    if (found != data_->bones.end()) return &bones_[found - data_->bones.begin()];
+    reportMissing("bone", fmt::format("{} of {}", name, data_->name));
+    return nullptr;
+}
+
 bool Armature::attach(std::string_view bone, Ptr<Node> node) {
-    if (disposed_) return false;
-    const auto found = std::ranges::find(data_->bones, bone, &BoneData::name);
-    if (found == data_->bones.end()) {
-        reportMissing("bone", fmt::format("{} of {}", bone, name()));
-        return false;
+    Bone* found = findBone(bone);
+    if (!found) return false;
+    found->carry(std::move(node));
+    showPose();
+    return true;
+}
+
+bool Armature::tint(std::string_view bone, std::uint32_t rgb) {
+    Bone* found = findBone(bone);
+    if (!found) return false;
+    for (Bone& each : bones_) {
+        if (found->node().contains(&each.node())) each.setTint(rgb);
     }
-    bones_[found - data_->bones.begin()].carry(std::move(node));
     showPose();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,12 +57,16 @@ public:
     /// before; null takes that one off. False, and reported as missing, when there is no such bone.
     bool attach(std::string_view bone, Ptr<Node> node);
 
+    /// Multiplies the pictures of a bone and of those below it by 0xRRGGBB. Fails as `attach` does.
+    bool tint(std::string_view bone, std::uint32_t rgb);
+
     /// Ends the armature: it drops its listeners, leaves the display tree and the clock, and ignores all
     /// further calls. `display` stays valid, and empty.
     void dispose();
     bool disposed() const { return disposed_; }
 
 private:
+    Bone* findBone(std::string_view name);
     double movementTime() const;
     void showPose();
 

@@ -7,11 +7,12 @@
 namespace rt {
 namespace {
 
-std::uint32_t colorOf(const Pose& pose) {
-    const auto byte = [&](Channel channel) {
-        return static_cast<std::uint32_t>(std::clamp(pose[channel], 0.0, 255.0) + 0.5);
+std::uint32_t colorOf(const Pose& pose, std::uint32_t tint) {
+    const auto byte = [&](Channel channel, int shift) {
+        const double share = std::clamp(pose[channel] / 255, 0.0, 1.0);
+        return static_cast<std::uint32_t>(share * (tint >> shift & 0xFF) + 0.5) << shift;
     };
-    return byte(kRed) << 16 | byte(kGreen) << 8 | byte(kBlue);
+    return byte(kRed, 16) | byte(kGreen, 8) | byte(kBlue, 0);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void Bone::show(const Pose& pose, double blend, const std::vector<BonePicture>& 
     if (blend < 1) {
         for (size_t i = 0; i < kPicture; ++i) shown_[i] = std::lerp(from_[i], pose[i], blend);
     }
-    Node& node = joint_ ? static_cast<Node&>(*joint_) : *image_;
+    Node& node = this->node();
     node.setPosition(shown_[kX], shown_[kY]);
     node.setScaleX(shown_[kScale] * shown_[kScaleX]);
     node.setScaleY(shown_[kScale] * shown_[kScaleY]);
@@ -66,7 +67,7 @@ void Bone::show(const Pose& pose, double blend, const std::vector<BonePicture>& 
         image_->setSize(texture ? texture->width() : 0, texture ? texture->height() : 0);
         image_->setPivot(pivot.x, pivot.y);
     }
-    image_->setColor(colorOf(shown_));
+    image_->setColor(colorOf(shown_, tint_));
     image_->setVisible(texture && shown_[kAlpha] > 0);
 }
 

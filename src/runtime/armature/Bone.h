@@ -17,8 +17,10 @@ class Bone {
 public:
     Bone(const BoneData& data, Container& parent);
 
+    Node& node() { return joint_ ? static_cast<Node&>(*joint_) : *image_; }
     Container& joint();
     void carry(Ptr<Node> node);
+    void setTint(std::uint32_t rgb) { tint_ = rgb; }
 
     /// Makes the present pose the one that `show` blends from.
     void rememberPose() { from_ = shown_; }
@@ -31,6 +33,7 @@ private:
     Weak<Node> carried_;
     Pose shown_;
     Pose from_;
+    std::uint32_t tint_ = 0xFFFFFF;
 };
 
 }  // namespace rt
