@@ -54,8 +54,8 @@ rt::Node* shownStartButton() {
 
 GameHarness::GameHarness(PreparedSave save, HarnessOptions options)
     : Harness(launchingGame(std::move(save), std::move(options))) {
-    // PLACEHOLDER: until the effects have been rendered.
-    if (!std::filesystem::exists(folders().application / "res/sound")) expectMissing("sound ");
+    // PLACEHOLDER: until the map's armatures have been drawn.
+    if (!rt::fileExists(folders().application / "assets/outgame2")) expectMissing("assets/outgame2");
 }
 
 void GameHarness::toTitle() {

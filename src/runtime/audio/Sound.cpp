@@ -10,7 +10,7 @@ namespace rt {
 Sound Sound::embedded(std::string_view qualifiedName) {
     std::string relative(qualifiedName);
     std::ranges::replace(relative, '.', '/');
-    return Sound(applicationPath("res/" + relative + ".wav"));
+    return Sound(applicationPath("res/" + relative + ".ogg"));
 }
 
 void Sound::play() const {

@@ -11,7 +11,7 @@ class Sound {
 public:
     explicit Sound(Path file) : file_(std::move(file)) {}
 
-    /// The shipped effect "PACKAGE.NAME", which is the file res/PACKAGE/NAME.wav.
+    /// The shipped effect "PACKAGE.NAME", which is the file res/PACKAGE/NAME.ogg.
     static Sound embedded(std::string_view qualifiedName);
 
     bool exists() const { return fileExists(file_); }
