@@ -6,7 +6,7 @@
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
 #include "runtime/store/FileDescriptor.h"
-#include "support/core/Harness.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ void SaveFullPlayer(benchmark::State& state) {
     for (int level = 1; level <= kLevels; ++level) levels.setSigleULevelData(level, 50'000 + level, 3);
     const std::string bytes = rt::readFile(rt::storagePath("Quillmarsh1.save")).value();
 
-    // The two take turns, so that a busy disk slows both alike. The score changes, or nothing would be written.
+    // The two take turns, so that a busy disk slows both alike. The score changes, or nothing would be
+    // written.
     double save = 0, bare = 0;
     int score = 60'000;
     for (auto _ : state) {
@@ -41,7 +42,9 @@ void SaveFullPlayer(benchmark::State& state) {
             if (!writeAndSync(rt::storagePath("bare"), bytes)) state.SkipWithError("cannot write");
         });
     }
-    const auto mean = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    const auto mean = [](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
     state.counters["save_ms"] = mean(save);
     state.counters["bare_ms"] = mean(bare);
     state.counters["beyond_ms"] = mean(save - bare);

@@ -15,17 +15,19 @@ using namespace testing;
 using StorageTest = PlayerFixture;
 
 /// Compares whatever the order of the keys.
-nlohmann::json unordered(const rt::Json& value) { return nlohmann::json::parse(value.dump()); }
+nlohmann::json unordered(const rt::Json& value) {
+    return nlohmann::json::parse(value.dump());
+}
 
 treasure::Snapshot interruptedLevel() {
-  return {.counters = {.score = 1200, .move = 4},
-          .selectLv = 7,
-          .seed = 55,
-          .data = treasure::CodeGrid(9, {1, 2, 4, 8, 16, -1, 1, 2, 4})};
+    return {.counters = {.score = 1200, .move = 4},
+            .selectLv = 7,
+            .seed = 55,
+            .data = treasure::CodeGrid(9, {1, 2, 4, 8, 16, -1, 1, 2, 4})};
 }
 
 TEST_F(StorageTest, AFirstStartStoresTheDefaultsUnderTheDeviceIdentity) {
-  auto expected = nlohmann::json::parse(R"({
+    auto expected = nlohmann::json::parse(R"({
       "serverData": {"lvData": null, "block": 0},
       "localData": {
           "uData": {"cash": 0, "coin": 0, "energy": 10, "max_energy": 10, "max_level": 1, "nk": "It",
@@ -33,174 +35,188 @@ TEST_F(StorageTest, AFirstStartStoresTheDefaultsUnderTheDeviceIdentity) {
                     "items": {"139": 0, "129": 0, "135": 0, "138": 0, "130": 0, "1024": 0}},
           "lastGameInfo": 1, "giftData": [], "passBlock": false, "libaodata": null,
           "firstPay": false, "cw": false}})");
-  expected["localData"]["lotteryTime"] = support::Harness::kStartTime;
+    expected["localData"]["lotteryTime"] = support::Harness::kStartTime;
 
-  EXPECT_THAT(Storage::getCurrentId(), MatchesRegex("A-[0-9a-f]{16}"));
-  EXPECT_EQ(unordered(playerOnDisk()), expected);
-  EXPECT_EQ(unordered(storeOnDisk()["systemData"]), nlohmann::json::parse(R"({"musicState": 1, "first": 1,
+    EXPECT_THAT(Storage::getCurrentId(), MatchesRegex("A-[0-9a-f]{16}"));
+    EXPECT_EQ(unordered(playerOnDisk()), expected);
+    EXPECT_EQ(unordered(storeOnDisk()["systemData"]), nlohmann::json::parse(R"({"musicState": 1, "first": 1,
       "version": [100, 320, 1], "severOpenMaxLevel": 0, "clientOpenMaxLevel": 320})"));
 }
 
 TEST_F(StorageTest, EveryChangeSurvivesAKillRightAfterIt) {
-  const GiftOffer offer{3, 18, 18, 1, 24, true, true, {{135, 3}, {139, 3}}};
-  const auto levels = [] { return &LevelDataManager::getInstence(); };
-  const struct {
-    const char* what;
-    std::function<void()> change;
-    std::function<bool()> holds;
-  } cases[] = {
-      {"gems", [] { user().setCash(7); }, [] { return user().getCurrentCash() == 7; }},
-      {"lives", [] { user().setLife(3, false); }, [] { return user().getLife() == 7; }},
-      {"recovery", [] { user().resetTimer(); }, [] { return user().getTimer() == 1500; }},
-      {"level", [] { user().setMaxLevel(); }, [] { return user().getMaxLevel() == 2; }},
-      {"goods", [] { user().setItems(15, 2); }, [] { return user().getUserItemCount(15) == 2; }},
-      {"tutorial", [] { user().setFtueArray(4); }, [] { return user().getFtueArray() == std::vector{4}; }},
-      {"bag", [&] { user().setBagPack(offer); }, [&] { return user().getBagPack().getOr(3) == offer; }},
-      {"opened", [&] { user().removeBagPack(offer); }, [] { return user().getBagPack().isEmpty(); }},
-      {"record", [&] { levels()->setSigleULevelData(1, 900, 2); },
-       [&] { return levels()->getScoreByLevel(1) == 900 && levels()->getStarsByLevel(1) == 2; }},
-      {"offers", [&] { Storage::saveGiftData({offer}); }, [&] { return Storage::getGiftData() == std::vector{offer}; }},
-      {"gate", [] { Storage::saveBlockData(true); }, Storage::getBlockData},
-      {"first pack", Storage::saveFirstPay, [] { return Storage::loadFirstPay() && !Storage::loadCWPay(); }},
-      {"second pack", Storage::saveCWPay, Storage::loadCWPay},
-      {"date", Storage::saveSysDate, [] { return Storage::getSysDate() == Date{2026, 3, 10}; }},
-      {"page", [] { Storage::saveLastGameInfo(5); }, [] { return Storage::getLastMapPage() == 5; }},
-      {"lottery", [] { LotteryKit::getInstance().setLotteryTime(); },
-       [] { return !LotteryKit::getInstance().getLotteryAllow(); }},
-      {"promotion", [] { Storage::saveADTime(12.5); }, [] { return Storage::getLastADTime() == 12.5; }},
-      {"stamp", Storage::saveActiveBuyTimeStamp, [] { return Storage::loadActiveBuyTimeStamp() == "2026/2/10/12"; }},
-      {"music", [] { Storage::saveSystemData("SYSTEM_MUSIC", 3); },
-       [] { return Storage::getSystemData().musicState == 3; }},
-      {"first", [] { Storage::saveSystemData("first", 5); }, [] { return Storage::getSystemData().first == 0; }},
-      {"limit", [] { Storage::saveSystemData("SEVER_OPEN_MAXLEVEL", 340); },
-       [] { return Storage::getSystemData().severOpenMaxLevel == 340; }},
-      {"version", [] { Storage::saveSystemData("version", std::array{100, 340, 2}); },
-       [] { return Storage::getSystemData().version == std::array{100, 340, 2}; }},
-  };
-  for (const auto& [what, change, holds] : cases) {
-    EXPECT_FALSE(holds()) << what;
-    change();
-    killAndLoad();
-    EXPECT_TRUE(holds()) << what;
-  }
-  EXPECT_FALSE(harness.logged("damaged"));
+    const GiftOffer offer{3, 18, 18, 1, 24, true, true, {{135, 3}, {139, 3}}};
+    const auto levels = [] { return &LevelDataManager::getInstence(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> holds;
+    } cases[] = {
+        {"gems", [] { user().setCash(7); }, [] { return user().getCurrentCash() == 7; }},
+        {"lives", [] { user().setLife(3, false); }, [] { return user().getLife() == 7; }},
+        {"recovery", [] { user().resetTimer(); }, [] { return user().getTimer() == 1500; }},
+        {"level", [] { user().setMaxLevel(); }, [] { return user().getMaxLevel() == 2; }},
+        {"goods", [] { user().setItems(15, 2); }, [] { return user().getUserItemCount(15) == 2; }},
+        {"tutorial", [] { user().setFtueArray(4); }, [] { return user().getFtueArray() == std::vector{4}; }},
+        {"bag", [&] { user().setBagPack(offer); }, [&] { return user().getBagPack().getOr(3) == offer; }},
+        {"opened", [&] { user().removeBagPack(offer); }, [] { return user().getBagPack().isEmpty(); }},
+        {"record", [&] { levels()->setSigleULevelData(1, 900, 2); },
+         [&] { return levels()->getScoreByLevel(1) == 900 && levels()->getStarsByLevel(1) == 2; }},
+        {"offers", [&] { Storage::saveGiftData({offer}); },
+         [&] { return Storage::getGiftData() == std::vector{offer}; }},
+        {"gate", [] { Storage::saveBlockData(true); }, Storage::getBlockData},
+        {"first pack", Storage::saveFirstPay,
+         [] { return Storage::loadFirstPay() && !Storage::loadCWPay(); }},
+        {"second pack", Storage::saveCWPay, Storage::loadCWPay},
+        {"date", Storage::saveSysDate,
+         [] {
+             return Storage::getSysDate() == Date{2026, 3, 10};
+         }},
+        {"page", [] { Storage::saveLastGameInfo(5); }, [] { return Storage::getLastMapPage() == 5; }},
+        {"lottery", [] { LotteryKit::getInstance().setLotteryTime(); },
+         [] { return !LotteryKit::getInstance().getLotteryAllow(); }},
+        {"promotion", [] { Storage::saveADTime(12.5); }, [] { return Storage::getLastADTime() == 12.5; }},
+        {"stamp", Storage::saveActiveBuyTimeStamp,
+         [] { return Storage::loadActiveBuyTimeStamp() == "2026/2/10/12"; }},
+        {"music", [] { Storage::saveSystemData("SYSTEM_MUSIC", 3); },
+         [] { return Storage::getSystemData().musicState == 3; }},
+        {"first", [] { Storage::saveSystemData("first", 5); },
+         [] { return Storage::getSystemData().first == 0; }},
+        {"limit", [] { Storage::saveSystemData("SEVER_OPEN_MAXLEVEL", 340); },
+         [] { return Storage::getSystemData().severOpenMaxLevel == 340; }},
+        {"version",
+         [] {
+             Storage::saveSystemData("version", std::array{100, 340, 2});
+         },
+         [] {
+             return Storage::getSystemData().version == std::array{100, 340, 2};
+         }},
+    };
+    for (const auto& [what, change, holds] : cases) {
+        EXPECT_FALSE(holds()) << what;
+        change();
+        killAndLoad();
+        EXPECT_TRUE(holds()) << what;
+    }
+    EXPECT_FALSE(harness.logged("damaged"));
 }
 
 TEST_F(StorageTest, AnInterruptedLevelOutlivesTheMapsPageInMemory) {
-  LastGameInfo::saveToStorage(interruptedLevel());
-  killAndLoad();
-  EXPECT_EQ(Storage::getLastMapPage(), 0);
+    LastGameInfo::saveToStorage(interruptedLevel());
+    killAndLoad();
+    EXPECT_EQ(Storage::getLastMapPage(), 0);
 
-  Storage::saveLastGameInfo(1);
-  ASSERT_TRUE(LastGameInfo::getSnapshot());
-  EXPECT_EQ(LastGameInfo::getSnapshot()->toJson(), interruptedLevel().toJson());
-  killAndLoad();
-  EXPECT_FALSE(LastGameInfo::getSnapshot());
+    Storage::saveLastGameInfo(1);
+    ASSERT_TRUE(LastGameInfo::getSnapshot());
+    EXPECT_EQ(LastGameInfo::getSnapshot()->toJson(), interruptedLevel().toJson());
+    killAndLoad();
+    EXPECT_FALSE(LastGameInfo::getSnapshot());
 }
 
 TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
-  user().setCash(9);
-  Storage::saveCurrentId("guest");
-  killAndLoad();
-  EXPECT_EQ(Storage::getCurrentId(), "guest");
-  EXPECT_EQ(user().getCurrentCash(), 0);
+    user().setCash(9);
+    Storage::saveCurrentId("guest");
+    killAndLoad();
+    EXPECT_EQ(Storage::getCurrentId(), "guest");
+    EXPECT_EQ(user().getCurrentCash(), 0);
 
-  Storage::saveCurrentId("");
-  killAndLoad();
-  EXPECT_EQ(user().getCurrentCash(), 9);
+    Storage::saveCurrentId("");
+    killAndLoad();
+    EXPECT_EQ(user().getCurrentCash(), 9);
 }
 
 TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
-  startOnPatchedSave(rt::Json::parse(R"({
+    startOnPatchedSave(rt::Json::parse(R"({
       "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},
       "localData": {
           "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": 1e99, "nk": 5,
                     "items": {"139": "x", "129": 3}, "ftue": [1, null, 2], "nextRecoverTime": {}},
           "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}], "libaodata": [],
           "firstPay": true, "cw": "yes", "systemDate": [2026], "lotteryTime": "soon"}})"));
-  load();
+    load();
 
-  EXPECT_EQ(user().getCurrentCash(), 42);
-  EXPECT_EQ(user().getMaxLevel(), 4);
-  EXPECT_EQ(user().getLife(), 10);
-  EXPECT_EQ(user().getMaxLives(), 10);
-  EXPECT_EQ(user().getNickName(), "It");
-  EXPECT_EQ(user().getUserItemCount(129), 3);
-  EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
-  EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
-  EXPECT_EQ(Storage::getLastMapPage(), 1);
-  EXPECT_THAT(Storage::getGiftData(), IsEmpty());
-  EXPECT_TRUE(Storage::loadFirstPay());
-  EXPECT_FALSE(Storage::loadCWPay());
-  EXPECT_FALSE(Storage::getSysDate());
-  EXPECT_EQ(Storage::loadLotteryTime(), rt::wallMillis());
-  EXPECT_TRUE(harness.logged("take their defaults"));
+    EXPECT_EQ(user().getCurrentCash(), 42);
+    EXPECT_EQ(user().getMaxLevel(), 4);
+    EXPECT_EQ(user().getLife(), 10);
+    EXPECT_EQ(user().getMaxLives(), 10);
+    EXPECT_EQ(user().getNickName(), "It");
+    EXPECT_EQ(user().getUserItemCount(129), 3);
+    EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
+    EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
+    EXPECT_EQ(Storage::getLastMapPage(), 1);
+    EXPECT_THAT(Storage::getGiftData(), IsEmpty());
+    EXPECT_TRUE(Storage::loadFirstPay());
+    EXPECT_FALSE(Storage::loadCWPay());
+    EXPECT_FALSE(Storage::getSysDate());
+    EXPECT_EQ(Storage::loadLotteryTime(), rt::wallMillis());
+    EXPECT_TRUE(harness.logged("take their defaults"));
 }
 
 TEST_F(StorageTest, NoValueOfAnyTypeInAnyPlaceStopsTheStart) {
-  user().setBagPack({.id = 1, .goods = {{15, 1}}});
-  user().setLife(5, false);
-  LevelDataManager::getInstence().setSigleULevelData(1, 900, 2);
-  const rt::Json sound = storeOnDisk();
-  std::set<std::string> places;
-  const rt::Json leaves = sound.flatten();
-  for (const auto& [leaf, value] : leaves.items()) {
-    for (rt::Json::json_pointer at(leaf); !at.empty(); at.pop_back()) places.insert(at.to_string());
-  }
-
-  for (const std::string& place : places) {
-    for (const char* junk : {R"("x")", "[[]]", "-1e300", "-2147483648"}) {
-      rt::Json store = sound;
-      store[rt::Json::json_pointer(place)] = rt::Json::parse(junk);
-      harness.kill();
-      support::writeFile(saveFile(), store.dump());
-      harness.start();
-      rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([](rt::WriteStep) { return false; });  // spares the disk
-      ASSERT_NO_THROW(load()) << place << " = " << junk;
-      EXPECT_GE(user().getMaxLevel(), 1) << place << " = " << junk;
+    user().setBagPack({.id = 1, .goods = {{15, 1}}});
+    user().setLife(5, false);
+    LevelDataManager::getInstence().setSigleULevelData(1, 900, 2);
+    const rt::Json sound = storeOnDisk();
+    std::set<std::string> places;
+    const rt::Json leaves = sound.flatten();
+    for (const auto& [leaf, value] : leaves.items()) {
+        for (rt::Json::json_pointer at(leaf); !at.empty(); at.pop_back()) places.insert(at.to_string());
     }
-  }
+
+    for (const std::string& place : places) {
+        for (const char* junk : {R"("x")", "[[]]", "-1e300", "-2147483648"}) {
+            rt::Json store = sound;
+            store[rt::Json::json_pointer(place)] = rt::Json::parse(junk);
+            harness.kill();
+            support::writeFile(saveFile(), store.dump());
+            harness.start();
+            rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([](rt::WriteStep) {
+                return false;
+            });  // spares the disk
+            ASSERT_NO_THROW(load()) << place << " = " << junk;
+            EXPECT_GE(user().getMaxLevel(), 1) << place << " = " << junk;
+        }
+    }
 }
 
 TEST_F(StorageTest, PlayGoesOnFromMemoryWhileTheStoreCannotBeWritten) {
-  user().setCash(5);
-  bool writable = false;
-  rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([&](rt::WriteStep) { return writable; });
+    user().setCash(5);
+    bool writable = false;
+    rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([&](rt::WriteStep) { return writable; });
 
-  user().setCash(10);
-  Storage::saveFirstPay();
-  EXPECT_FALSE(Storage::flush());
-  EXPECT_TRUE(Storage::loadFirstPay());
-  EXPECT_EQ(attributesOnDisk()["cash"], 5);
-  EXPECT_TRUE(harness.logged("cannot write"));
+    user().setCash(10);
+    Storage::saveFirstPay();
+    EXPECT_FALSE(Storage::flush());
+    EXPECT_TRUE(Storage::loadFirstPay());
+    EXPECT_EQ(attributesOnDisk()["cash"], 5);
+    EXPECT_TRUE(harness.logged("cannot write"));
 
-  writable = true;
-  user().setItems(15, 1);
-  killAndLoad();
-  EXPECT_EQ(user().getCurrentCash(), 15);
-  EXPECT_TRUE(Storage::loadFirstPay());
+    writable = true;
+    user().setItems(15, 1);
+    killAndLoad();
+    EXPECT_EQ(user().getCurrentCash(), 15);
+    EXPECT_TRUE(Storage::loadFirstPay());
 }
 
 TEST_F(StorageTest, PlayGoesOnFromMemoryWhenTheStoreCannotBeOpened) {
-  harness.kill();
-  std::filesystem::remove_all(harness.folders().storage);
-  support::writeFile(harness.folders().storage, "a file in the folder's place");
-  harness.start();
-  load();
+    harness.kill();
+    std::filesystem::remove_all(harness.folders().storage);
+    support::writeFile(harness.folders().storage, "a file in the folder's place");
+    harness.start();
+    load();
 
-  user().setCash(3);
-  EXPECT_EQ(DataManager::getInstance().getNeedSaveToServerData()["cash"], 3);
-  EXPECT_FALSE(Storage::flush());
-  EXPECT_TRUE(harness.logged("cannot write"));
+    user().setCash(3);
+    EXPECT_EQ(DataManager::getInstance().getNeedSaveToServerData()["cash"], 3);
+    EXPECT_FALSE(Storage::flush());
+    EXPECT_TRUE(harness.logged("cannot write"));
 }
 
 TEST_F(StorageTest, TheStartUpRequestCarriesTheStoredValuesBeforeThePlayerIsLoaded) {
-  user().setCash(8);
-  LevelDataManager::getInstence().setSigleULevelData(2, 700, 3);
-  killAndStart();
-  Storage::init();
-  EXPECT_EQ(DataManager::getInstance().getNeedSaveToServerData().dump(),
-            R"({"exData":{},"cash":8,"energy":10,"lvData":{"2":{"level":2,"score":700,"stars":3}}})");
+    user().setCash(8);
+    LevelDataManager::getInstence().setSigleULevelData(2, 700, 3);
+    killAndStart();
+    Storage::init();
+    EXPECT_EQ(DataManager::getInstance().getNeedSaveToServerData().dump(),
+              R"({"exData":{},"cash":8,"energy":10,"lvData":{"2":{"level":2,"score":700,"stars":3}}})");
 }
 
 }  // namespace
