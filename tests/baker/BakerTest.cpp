@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "baker/Baker.h"
 #include "baker/Expander.h"
@@ -104,6 +105,24 @@ TEST_F(BakerTest, GlyphsKeepTheirGivenSizesAndStayInsideThem) {
     EXPECT_EQ(sheet.at(left, middle).a, 0);
     EXPECT_EQ(sheet.at(left + 2, middle), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(sheet.at(left + 11, middle).a, 0);
+}
+
+TEST_F(BakerTest, AnAdditionExtendsAnArmatureAndItsBurstBecomesKeyedBones) {
+    source("armatures/p/a.svg", "<svg data-name='dot' width='4' height='4'/>");
+    source("armatures/p/a.json", R"({"A": {"bones": [{"name": "front"}], "movements": {"1": {"duration": 3}}},
+        "+A": {"movements": {"1": {"bursts": [{"picture": "dot", "count": 1, "behind": "front", "start": 1,
+                                               "angle": 0, "speed": 10, "gravity": 4}]}}}})");
+    run();
+    std::istringstream package(readFile(root_ / "out/assets/p").substr(8));
+    Json skeleton;
+    package >> skeleton;
+    const Json& armature = skeleton.at("armatures").at("A");
+    ASSERT_EQ(armature.at("bones").size(), 2);
+    const Json& tracks =
+        armature.at("movements").at("1").at("tracks").at(armature["bones"][0].value("name", ""));
+    EXPECT_EQ(tracks.at("x").back(), Json({3, 20}));
+    EXPECT_EQ(tracks.at("y").back(), Json({3, 8}));
+    EXPECT_EQ(tracks.at("picture"), Json::parse(R"([[0, ""], [1, "dot"], [3, ""]])"));
 }
 
 TEST(ExpanderTest, UnrollsLoopsTablesAndArithmetic) {
