@@ -16,6 +16,8 @@ public:
     void removeFtue() {}
     void setFtueArray(const std::vector<int>& /*finishedSteps*/) {}
     bool hasFTUE() const { return false; }
+    /// The bounds of the showing step's clickable shape, in this layer's coordinates.
+    rt::Rect clickableRect() const { return {}; }
     bool haveFtueByLv(int /*level*/) const { return false; }
 };
 

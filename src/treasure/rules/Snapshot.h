@@ -35,6 +35,7 @@ struct Snapshot {
     /// Checks and converts a stored record; on failure `problem` says what is wrong with it.
     static std::optional<Snapshot> read(const nlohmann::ordered_json& record, std::string& problem);
     nlohmann::ordered_json toJson() const;
+    bool operator==(const Snapshot&) const = default;
 
     Counters counters;
     int selectLv = 0;

@@ -1,0 +1,98 @@
+#include "treasure/view/GameLumoRes.h"
+
+#include "app/AssetsManager.h"
+#include "data/DataManager.h"
+#include "foundation/RscUrlManager.h"
+#include "foundation/download/DynamicLoaderManager.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Scope.h"
+#include "runtime/core/Timers.h"
+#include "runtime/display/TextureAtlas.h"
+
+namespace treasure {
+namespace {
+
+using app::AssetsManager;
+
+constexpr const char* kRegionAtlas = "region";
+constexpr const char* kAtlases[] = {kRegionAtlas, "unit"};
+constexpr const char* kPackages[] = {"items", "InGameUI", "Bricks", "ResultEffect"};
+constexpr const char* kOrbPackage = "MagicCube";
+constexpr int kLastLevelWithoutOrbs = 30;
+constexpr double kCompletionDelay = 0.5;
+
+/// A file of an atlas: the downloaded copy, which only the region's can have, or the shipped one.
+rt::Path atlasFile(const std::string& atlas, const char* extension, const rt::Path& shippedFolder) {
+    const std::string name = atlas + extension;
+    const rt::Path stored = rt::storagePath(foundation::DynamicLoaderManager::REGION_AFT_FILE) / name;
+    return atlas == kRegionAtlas && rt::fileExists(stored) ? stored : rt::applicationPath(shippedFolder / name);
+}
+
+std::vector<std::string> missingFiles() {
+    const AssetsManager& assets = AssetsManager::getInstance();
+    const std::string pictureFolder = foundation::RscUrlManager::getPlatformType() + "_res/gameRes";
+    std::vector<std::string> files;
+    for (const char* atlas : kAtlases) {
+        if (!assets.getTextureAtlas(atlas)) files.push_back(atlasFile(atlas, ".png", pictureFolder));
+    }
+    const auto addPackage = [&](const std::string& package) {
+        if (!assets.isLoaded(package)) files.push_back("assets/" + package);
+    };
+    for (const char* package : kPackages) addPackage(package);
+    if (data::user().getMaxLevel() > kLastLevelWithoutOrbs) addPackage(kOrbPackage);
+    return files;
+}
+
+void buildAtlas(const std::string& name) {
+    AssetsManager& assets = AssetsManager::getInstance();
+    const rt::Ptr<rt::Texture> picture = assets.getTexture(name);
+    if (!picture || assets.getTextureAtlas(name)) return;
+    const rt::Path frameList = atlasFile(name, ".xml", "res/xml");
+    if (auto atlas = rt::TextureAtlas::fromXml(picture, rt::readFile(frameList).value_or(""))) {
+        assets.addTextureAtlas(name, std::move(atlas));
+    } else {
+        rt::log("[GameLumoRes] {} is no frame list", frameList.string());
+    }
+    assets.removeTexture(name, false);
+}
+
+}  // namespace
+
+GameLumoRes& GameLumoRes::Instance() {
+    return rt::scoped<GameLumoRes>();
+}
+
+void GameLumoRes::startLoadGameRes(rt::Callback setComplete) {
+    AssetsManager& assets = AssetsManager::getInstance();
+    assets.purgeQueue();
+    const std::vector<std::string> files = missingFiles();
+    if (files.empty()) {
+        if (setComplete) setComplete();
+        return;
+    }
+    assets.enqueue(files);
+    assets.loadQueue(this, [this, setComplete = std::move(setComplete)](double ratio) {
+        if (ratio < 1) return;
+        for (const char* atlas : kAtlases) buildAtlas(atlas);
+        if (setComplete) rt::delayedCall(this, kCompletionDelay, setComplete);
+    });
+}
+
+rt::Ptr<rt::Texture> GameLumoRes::getTexture(std::string_view name) const {
+    return AssetsManager::getInstance().getTexture(name);
+}
+
+rt::Ptr<rt::Armature> GameLumoRes::getArmature(std::string_view name) const {
+    return AssetsManager::getInstance().creatArmature(name);
+}
+
+rt::Ptr<rt::Armature> GameLumoRes::GetExploreEffect(int code) const {
+    return getArmature(code == 0 ? "BrickEft" : fmt::format("BrickEft{}", code));
+}
+
+rt::Ptr<rt::Armature> GameLumoRes::getBasicBlock(int number) const {
+    return getArmature(fmt::format("Brick{}", number));
+}
+
+}  // namespace treasure
