@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "runtime/display/Painter.h"
+#include "runtime/display/Stage.h"
+#include "support/BoardStage.h"
+
+namespace {
+
+/// One group of 70 blocks, with cages, chests and treasures scattered through it.
+treasure::Level hugeGroup() {
+    treasure::Level level{.dropdown = true, .starScore = {1'000'000, 1'000'000, 1'000'000}, .move = 9};
+    level.data.assign(treasure::DefaultScreenLine, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    level.data[1] = {1, 258, 1, 132, 1, 260, 1, 132, 1};
+    level.data[4] = {1, 1537, 1, 264, 1, 2560, 1, 272, 1};
+    level.data[6] = {1, 258, 1, 1028, 1, 260, 1, 133, 1};
+    level.random = {{"1", 1}, {"2", 1}, {"4", 1}, {"264", 1}};
+    return level;
+}
+
+/// The frames of the half second in which a whole board bursts: rules, tweens, armatures and the draw list.
+/// The aims are 1 ms a frame and 40 draw calls.
+void BoardInLargeBlast(benchmark::State& state) {
+    constexpr int kFrames = 30;
+    using Clock = std::chrono::steady_clock;
+    support::BoardStage stage;
+    rt::Painter painter;
+    std::size_t drawCalls = 0, quads = 0;
+    std::array<double, kFrames> secondsByFrame{};
+    for (auto _ : state) {
+        stage.advance(2);
+        stage.show(hugeGroup());
+        stage.press(stage.at({0, 0}));
+        double total = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto start = Clock::now();
+            if (frame == 0) stage.release(stage.at({0, 0}));
+            stage.frames();
+            painter.reset({0, 0, 640, 960});
+            rt::stage().render(painter, {});
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            total += seconds;
+            secondsByFrame[frame] += seconds;
+            drawCalls = std::max(drawCalls, painter.list().batches.size());
+            quads = std::max(quads, painter.list().vertices.size() / 4);
+        }
+        state.SetIterationTime(total / kFrames);
+    }
+    state.counters["slowest_frame_ms"] = {std::ranges::max(secondsByFrame) * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["quads"] = static_cast<double>(quads);
+}
+BENCHMARK(BoardInLargeBlast)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace
