@@ -47,7 +47,8 @@ void BoardInLargeBlast(benchmark::State& state) {
         }
         state.SetIterationTime(total / kFrames);
     }
-    state.counters["slowest_frame_ms"] = {std::ranges::max(secondsByFrame) * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["slowest_frame_ms"] = {std::ranges::max(secondsByFrame) * 1000,
+                                          benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
     state.counters["quads"] = static_cast<double>(quads);
 }

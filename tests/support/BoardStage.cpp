@@ -62,10 +62,14 @@ void BoardStage::tapCell(treasure::Cell cell, int booster) {
 
 bool BoardStage::finishTurn() {
     const treasure::GameView& view = core_->View();
-    return advanceUntil([&] {
-        return !core_->rules().isTurnRunning() && !view.hasLeavingPieces() && !rt::isTweening(core_.get()) &&
-               std::ranges::none_of(view.pieces().children(), [](const auto& node) { return rt::isTweening(node.get()); });
-    }, 120);
+    return advanceUntil(
+        [&] {
+            return !core_->rules().isTurnRunning() && !view.hasLeavingPieces() &&
+                   !rt::isTweening(core_.get()) &&
+                   std::ranges::none_of(view.pieces().children(),
+                                        [](const auto& node) { return rt::isTweening(node.get()); });
+        },
+        120);
 }
 
 }  // namespace support

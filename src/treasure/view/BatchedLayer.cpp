@@ -29,7 +29,8 @@ void BatchedLayer::paint(rt::Painter& painter, const rt::PaintState& state) cons
         }
     }
 
-    std::ranges::sort(runs_, {}, [](const Run& run) { return std::tuple(run.depth, run.material, run.first); });
+    std::ranges::sort(runs_, {},
+                      [](const Run& run) { return std::tuple(run.depth, run.material, run.first); });
     for (const Run& run : runs_) {
         for (std::size_t i = run.first; i < run.end; ++i) {
             const rt::Stamp& stamp = stamps_[i];

@@ -7,8 +7,9 @@
 
 namespace treasure {
 
-/// A layer whose children may be drawn in any order, such as pieces in their cells. It draws the first picture
-/// of every child, then the second, and so on, grouped by texture: a few draw calls instead of some per child.
+/// A layer whose children may be drawn in any order, such as pieces in their cells. It draws the first
+/// picture of every child, then the second, and so on, grouped by texture: a few draw calls instead of some
+/// per child.
 class BatchedLayer : public rt::Sprite {
 public:
     void paint(rt::Painter& painter, const rt::PaintState& state) const override;

@@ -60,7 +60,8 @@ Frame::Pieces DrawFrameHelper::extract(const rt::Bitmap& picture) {
     Pieces pieces{picture};
     for (int i = 0; i < 9; ++i) {
         const int x = i % 3, y = i / 3;
-        pieces[TopLeft + i] = ImageUtil::ExtractBitmapData(picture, xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
+        pieces[TopLeft + i] =
+            ImageUtil::ExtractBitmapData(picture, xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
     }
     return pieces;
 }
@@ -73,14 +74,19 @@ Frame::Pattern DrawFrameHelper::patternOf(const CodeGrid& map, Cell cell) {
     return open;
 }
 
-DrawFrameHelper::DrawFrameHelper(Pieces inner, Pieces outer) : inBmp_(std::move(inner)), outBmp_(std::move(outer)) {
-    for (const Piece side : {Left, Right}) outBmp_[side] = ImageUtil::ZoomBitmapData(outBmp_[side], kCorner, BlockHeight);
-    for (const Piece side : {Top, Bottom}) outBmp_[side] = ImageUtil::ZoomBitmapData(outBmp_[side], BlockWidth, kCorner);
+DrawFrameHelper::DrawFrameHelper(Pieces inner, Pieces outer)
+    : inBmp_(std::move(inner)), outBmp_(std::move(outer)) {
+    for (const Piece side : {Left, Right})
+        outBmp_[side] = ImageUtil::ZoomBitmapData(outBmp_[side], kCorner, BlockHeight);
+    for (const Piece side : {Top, Bottom})
+        outBmp_[side] = ImageUtil::ZoomBitmapData(outBmp_[side], BlockWidth, kCorner);
 }
 
 rt::Bitmap DrawFrameHelper::drawWall(Pattern open) const {
     rt::Bitmap tile(BlockWidth, BlockHeight);
-    const auto copy = [&](const rt::Bitmap& piece, rt::Point at) { tile.copyPixels(piece, piece.rect(), at); };
+    const auto copy = [&](const rt::Bitmap& piece, rt::Point at) {
+        tile.copyPixels(piece, piece.rect(), at);
+    };
     for (const Edge& edge : kEdges) {
         if (open[edge.side]) copy(outBmp_[edge.piece], edge.at);
     }
@@ -98,7 +104,8 @@ rt::Bitmap DrawFrameHelper::drawCentre() const {
     rt::Bitmap tile(BlockWidth, BlockHeight);
     const rt::Bitmap& centre = inBmp_[Centre];
     for (double y = 0; !centre.empty() && y < BlockHeight; y += centre.height()) {
-        for (double x = 0; x < BlockWidth; x += centre.width()) tile.copyPixels(centre, centre.rect(), {x, y});
+        for (double x = 0; x < BlockWidth; x += centre.width())
+            tile.copyPixels(centre, centre.rect(), {x, y});
     }
     return tile;
 }
@@ -118,7 +125,8 @@ void DrawFrameHelper::draw(rt::Container& target, const CodeGrid& map) const {
     }
 
     // One tile for each pattern, all on one sheet, so that the whole frame takes one draw call.
-    rt::Bitmap sheet(kSheetColumns * BlockWidth, static_cast<int>(slotOf(std::ssize(wallsByPattern)).bottom()));
+    rt::Bitmap sheet(kSheetColumns * BlockWidth,
+                     static_cast<int>(slotOf(std::ssize(wallsByPattern)).bottom()));
     for (int index = 0; const auto& walls : wallsByPattern) {
         const rt::Bitmap tile = drawWall(walls.first);
         const rt::Rect slot = slotOf(index++);
@@ -127,7 +135,8 @@ void DrawFrameHelper::draw(rt::Container& target, const CodeGrid& map) const {
     const auto texture = rt::Texture::fromBitmap(std::move(sheet));
     for (int index = 0; const auto& walls : wallsByPattern) {
         const auto tile = texture->subTexture(slotOf(index++));
-        for (const Cell cell : walls.second) target.add<rt::Image>(tile)->setPosition(cornerOf(cell) + kOffset);
+        for (const Cell cell : walls.second)
+            target.add<rt::Image>(tile)->setPosition(cornerOf(cell) + kOffset);
     }
 }
 

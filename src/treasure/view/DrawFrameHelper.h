@@ -18,7 +18,19 @@ public:
     /// The side of a corner piece.
     static constexpr int kCorner = 15;
     /// A picture and its nine pieces, numbered in reading order.
-    enum Piece { Whole, TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight, kPieces };
+    enum Piece {
+        Whole,
+        TopLeft,
+        Top,
+        TopRight,
+        Left,
+        Centre,
+        Right,
+        BottomLeft,
+        Bottom,
+        BottomRight,
+        kPieces
+    };
     using Pieces = std::array<rt::Bitmap, kPieces>;
 
     /// Which of a cell's eight neighbours are open, in reading order.

@@ -14,7 +14,9 @@ bool EatTreasure::show(std::string_view name, bool loop) {
 }
 
 void EatTreasure::eat(Cell eater, Cell treasure) {
-    const char* bite = treasure.line < eater.line ? "EatTop" : treasure.row < eater.row ? "EatLeft" : "EatRight";
+    const char* bite = treasure.line < eater.line ? "EatTop"
+                       : treasure.row < eater.row ? "EatLeft"
+                                                  : "EatRight";
     const auto digest = [this] { show("EatTreasureIdle", true); };
     show(bite, false) ? shown_.armature->addEventListener(rt::Event::COMPLETE, this, digest) : digest();
 }

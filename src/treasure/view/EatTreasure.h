@@ -5,7 +5,8 @@
 
 namespace treasure {
 
-/// An animated eater: it idles, snaps toward a treasure, and then idles with it. The board shows a picture instead.
+/// An animated eater: it idles, snaps toward a treasure, and then idles with it. The board shows a picture
+/// instead.
 class EatTreasure : public rt::Sprite {
 public:
     EatTreasure() { show("EatIdle", true); }

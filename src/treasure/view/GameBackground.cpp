@@ -32,7 +32,9 @@ rt::Bitmap GameBackground::drawEndLine(int firstRow, int lastRow) const {
     const rt::Bitmap& middle = drawObject_.outerPiece(DrawFrameHelper::Bottom);
     const rt::Bitmap cap = foundation::ImageUtil::ZoomBitmapData(middle, kEndCapWidth, middle.height());
     rt::Bitmap strip(DefaultScreenRow * BlockWidth + 2 * kEndLineOverhang, middle.height());
-    const auto copy = [&](const rt::Bitmap& piece, double x) { strip.copyPixels(piece, piece.rect(), {x, 0}); };
+    const auto copy = [&](const rt::Bitmap& piece, double x) {
+        strip.copyPixels(piece, piece.rect(), {x, 0});
+    };
     copy(cap, firstRow * BlockWidth);
     for (int row = firstRow; row <= lastRow; ++row) copy(middle, row * BlockWidth + kEndLineOverhang);
     copy(cap, lastRow * BlockWidth + kLastCapOffset);

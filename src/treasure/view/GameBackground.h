@@ -12,8 +12,8 @@ public:
 
     void Draw(const CodeGrid& map);
     void Clear();
-    /// The strip that closes the window of a tall map over these columns; it starts `kEndLineOverhang` left of
-    /// column 0.
+    /// The strip that closes the window of a tall map over these columns; it starts `kEndLineOverhang` left
+    /// of column 0.
     rt::Bitmap drawEndLine(int firstRow, int lastRow) const;
 
     static constexpr int kEndLineOverhang = 8;

@@ -133,7 +133,8 @@ void GameCore::drawEndLine() {
     }
     if (open.empty()) return;
     const auto strip = rt::Texture::fromBitmap(background_->drawEndLine(open.front(), open.back()));
-    endLine_->add<rt::Image>(strip)->setPosition(-GameBackground::kEndLineOverhang, MapData().EndLine() * BlockHeight + 1);
+    endLine_->add<rt::Image>(strip)->setPosition(-GameBackground::kEndLineOverhang,
+                                                 MapData().EndLine() * BlockHeight + 1);
 }
 
 }  // namespace treasure

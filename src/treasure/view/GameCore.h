@@ -58,7 +58,8 @@ public:
     /// Previews the selected booster at a point of the stage.
     void onSuperItemMouseOver(double x, double y);
     void clearFlashUnits() { highlight_.reset(); }
-    /// Lets the board fall and runs the end-of-turn checks. To be called after a paid rescue and after a resume.
+    /// Lets the board fall and runs the end-of-turn checks. To be called after a paid rescue and after a
+    /// resume.
     void settle() { engine_.settle(); }
     /// Taps are ignored from now on, and no result is reported any more.
     void exitGame() { engine_.exitGame(); }

@@ -27,7 +27,8 @@ std::string blastArmature(int id) {
 
 }  // namespace
 
-bool GameCoreEffect::playOnce(const rt::Ptr<rt::Armature>& armature, const char* movement, rt::Point at, bool fadeOut) {
+bool GameCoreEffect::playOnce(const rt::Ptr<rt::Armature>& armature, const char* movement, rt::Point at,
+                              bool fadeOut) {
     if (!armature) return false;
     if (!armature->play(movement, {.fadeIn = 0, .plays = 1, .fadeOut = fadeOut})) {
         armature->dispose();
@@ -77,7 +78,11 @@ void GameCoreEffect::showHorizontalEffect(Unit& rocket) {
         flight->releaseArmature();
         holder->removeFromParent();
     };
-    rt::tween(holder, kRocketSeconds).x(kRocketEndX).delay(kRocketDelay).ease(rt::ease::quartIn).onComplete(holder.get(), leave);
+    rt::tween(holder, kRocketSeconds)
+        .x(kRocketEndX)
+        .delay(kRocketDelay)
+        .ease(rt::ease::quartIn)
+        .onComplete(holder.get(), leave);
 }
 
 void GameCoreEffect::showBallEffect(const Unit& orb, const UnitList& targets) {
@@ -87,7 +92,8 @@ void GameCoreEffect::showBallEffect(const Unit& orb, const UnitList& targets) {
         if (distance == 0) continue;
         const auto lightning = GameLumoRes::Instance().getArmature(fmt::format("Lightning{}", distance));
         // It is drawn along its negative x axis.
-        if (playOnce(lightning, "1", centerOf(orb.cell()), false)) lightning->display()->setRotation(std::atan2(dy, dx));
+        if (playOnce(lightning, "1", centerOf(orb.cell()), false))
+            lightning->display()->setRotation(std::atan2(dy, dx));
     }
 }
 

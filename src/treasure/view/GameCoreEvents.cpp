@@ -5,7 +5,8 @@
 namespace treasure {
 
 bool GameCoreEvents::contains(const IGameCoreEvent* listener) const {
-    return std::ranges::any_of(entries_, [&](const Entry& e) { return e.listener == listener && !e.watch.expired(); });
+    return std::ranges::any_of(entries_,
+                               [&](const Entry& e) { return e.listener == listener && !e.watch.expired(); });
 }
 
 void GameCoreEvents::addEvents(IGameCoreEvent* listener) {

@@ -24,7 +24,8 @@ Cell cellAt(rt::Point point) {
 /// A tutorial step lets a booster preview only well inside its clickable area.
 bool isInTutorialArea(const ftue::FtueManager& tutorial, const rt::Touch& touch) {
     const rt::Rect area = tutorial.clickableRect();
-    return rt::Rect{area.x + 10, area.y + 10, area.width - 22, area.height - 15}.contains(touch.getLocation(&tutorial));
+    return rt::Rect{area.x + 10, area.y + 10, area.width - 22, area.height - 15}.contains(
+        touch.getLocation(&tutorial));
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void GameCore::setCurrentUseItem(std::optional<GameItem> item) {
 
 void GameCore::onTouch(rt::TouchEvent& event) {
     const rt::Touch& touch = event.touch();
-    // The release that picks a booster on the bar reaches the stage too, and must not use it on the floor row.
+    // The release that picks a booster on the bar reaches the stage too, and must not use it on the floor
+    // row.
     const bool justPicked = std::exchange(pickedInThisTouch_, false);
     if (stopped_ || IsFinal() || touch.phase == rt::TouchPhase::Began) return;
     if (touch.phase != rt::TouchPhase::Ended) return hover(touch);
@@ -106,7 +108,8 @@ void GameCore::showRefusal(Cell cell) {
     ui::putCentered(this, cross_, centerOf(cell).x, centerOf(cell).y);
     hideCross_.cancel();
     hideCross_ = rt::delayedCall(this, kCrossSeconds, [this] { removeChild(cross_); });
-    if (const app::SoundManager* sound = app::mainValue().mxSoundManager) sound->playSoundEffect(app::SoundManager::LV_Error);
+    if (const app::SoundManager* sound = app::mainValue().mxSoundManager)
+        sound->playSoundEffect(app::SoundManager::LV_Error);
 }
 
 void GameCore::eraseRightNow() {

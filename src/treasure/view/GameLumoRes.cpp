@@ -26,7 +26,8 @@ constexpr double kCompletionDelay = 0.5;
 rt::Path atlasFile(const std::string& atlas, const char* extension, const rt::Path& shippedFolder) {
     const std::string name = atlas + extension;
     const rt::Path stored = rt::storagePath(foundation::DynamicLoaderManager::REGION_AFT_FILE) / name;
-    return atlas == kRegionAtlas && rt::fileExists(stored) ? stored : rt::applicationPath(shippedFolder / name);
+    return atlas == kRegionAtlas && rt::fileExists(stored) ? stored
+                                                           : rt::applicationPath(shippedFolder / name);
 }
 
 std::vector<std::string> missingFiles() {

@@ -88,7 +88,8 @@ void GameView::place(Unit& unit) {
 }
 
 void GameView::insertDropDownBlock(Unit& unit, int fromLine) {
-    if (const auto node = pieces_->addChild(createDisplayObject(unit))) node->setPosition(cornerOf({fromLine, unit.Row}));
+    if (const auto node = pieces_->addChild(createDisplayObject(unit)))
+        node->setPosition(cornerOf({fromLine, unit.Row}));
     adjustPositionY(unit);
 }
 
@@ -116,7 +117,9 @@ void GameView::removeLostUnit(const UnitPtr& unit) {
     const double drift = unit->Row <= DefaultScreenRow / 2 ? -kLostDrift : kLostDrift;
     const rt::Point end = cornerOf({unit->Line + kLostFallLines, unit->Row});
     rt::tween(node, kLostSeconds).y(end.y).ease(rt::ease::expoIn);
-    rt::tween(node, kLostSeconds).x(end.x + drift).onComplete(this, [this, unit] { finishRemoval(unit, true); });
+    rt::tween(node, kLostSeconds).x(end.x + drift).onComplete(this, [this, unit] {
+        finishRemoval(unit, true);
+    });
 }
 
 void GameView::activeVirus(const Unit& source, const UnitPtr& virus, const UnitPtr& replaced) {

@@ -36,13 +36,15 @@ void HoverHighlight::light(UnitList list) {
 
 UnitList HoverHighlight::getFlashEraseBlock(const Unit& unit) const {
     UnitList group = engine_.board().GetSameUnit(unit);
-    std::erase_if(group, [](const UnitPtr& member) { return !IsCanSameErase(member.get()) && !member->IsBox(); });
+    std::erase_if(group,
+                  [](const UnitPtr& member) { return !IsCanSameErase(member.get()) && !member->IsBox(); });
     return std::ranges::count_if(group, IsCanSameErase, &UnitPtr::get) >= 2 ? group : UnitList{};
 }
 
 UnitList HoverHighlight::reachOf(const UnitPtr& actor) const {
     UnitList reach = actor->getErase(engine_.board());
-    if (actor->RealType() == kOrbCode) std::erase_if(reach, [](const UnitPtr& unit) { return !IsBasicUnit(unit.get()); });
+    if (actor->RealType() == kOrbCode)
+        std::erase_if(reach, [](const UnitPtr& unit) { return !IsBasicUnit(unit.get()); });
     std::erase(reach, preview_);
     return reach;
 }
@@ -57,7 +59,8 @@ void HoverHighlight::onMouseOverUnit(const UnitPtr& unit) {
 }
 
 void HoverHighlight::setCurrentUseItem(const std::optional<GameItem>& item) {
-    preview_ = item && isShowEffectType(item->ItemID) ? engine_.builder().InternalCreateUnit(item->ItemID) : nullptr;
+    preview_ =
+        item && isShowEffectType(item->ItemID) ? engine_.builder().InternalCreateUnit(item->ItemID) : nullptr;
 }
 
 void HoverHighlight::onSuperItemMouseOver(const UnitPtr& unit, Cell cell) {

@@ -71,7 +71,10 @@ void onTopLine(const Unit& unit) {
         const int step = static_cast<int>(share * kWobbleSeconds / kWobbleStepSeconds);
         node->setPivot((step % 2 == 0 ? -1 : 1) * std::floor((1 - share) * kWobblePixels), 0);
     };
-    rt::tween(node, kWobbleSeconds).property("wobble", [] { return 0.0; }, shake, 1).ease(rt::ease::linear);
+    rt::tween(node, kWobbleSeconds)
+        .property(
+            "wobble", [] { return 0.0; }, shake, 1)
+        .ease(rt::ease::linear);
 }
 
 }  // namespace treasure

@@ -70,7 +70,8 @@ int UnitPictures::getConverColor(int code) const {
 
 int UnitPictures::imageCodeOf(const Unit& unit) const {
     if (showsItsContent(unit)) return unit.RealType() + getConverColor(unit.Type());
-    const bool cageInCage = unit.RealType() == kCageCode && unit.getUnit() && unit.getUnit()->RealType() == kCageCode;
+    const bool cageInCage =
+        unit.RealType() == kCageCode && unit.getUnit() && unit.getUnit()->RealType() == kCageCode;
     return cageInCage ? layerCode(DoubleCage) : getConverColor(unit.RealType());
 }
 
@@ -90,7 +91,8 @@ rt::Ptr<rt::Armature> UnitPictures::animatedBlock(const Unit& unit) const {
     const int shown = getConverColor(unit.Type());
     if (!IsNormalType(shown)) return nullptr;
     const bool isOrb = unit.RealType() == kOrbCode;
-    const auto armature = isOrb ? res.getArmature(fmt::format("MagicCube{}", shown)) : res.getBasicBlock(shown);
+    const auto armature =
+        isOrb ? res.getArmature(fmt::format("MagicCube{}", shown)) : res.getBasicBlock(shown);
     if (armature) armature->play("1", {.plays = isOrb ? rt::Playback::kLoop : 1});
     return armature;
 }
@@ -101,7 +103,8 @@ rt::Ptr<rt::Node> UnitPictures::stillPiece(Unit& unit) {
     if (IsHaveDirectionType(imageCode)) unit.Direction = oneOfFive() + 1;
     auto picture = pictureOf(imageCode, unit.Direction);
     if (!picture && unit.IsBox()) picture = pictureOf(unit.RealType(), unit.Direction);
-    if (unit.getUnit() && !(picture && showsItsContent(unit))) holder->addChild(createDisplayObject(*unit.getUnit()));
+    if (unit.getUnit() && !(picture && showsItsContent(unit)))
+        holder->addChild(createDisplayObject(*unit.getUnit()));
     holder->addChild(picture);
     if (unit.RealType() == PetType) {
         if (const auto sparkle = GameLumoRes::Instance().getArmature("EffectTreasure")) {

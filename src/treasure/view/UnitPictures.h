@@ -21,9 +21,11 @@ public:
     static bool needRandom();
     static bool isAnimationBlock(const Unit& unit);
 
-    /// The code shown for a colour, or for an orb, chest or coloured line block of it; any other code as it is.
+    /// The code shown for a colour, or for an orb, chest or coloured line block of it; any other code as it
+    /// is.
     int getConverColor(int code) const;
-    /// Gives the piece its display unless it has one, and returns the node; null for a wall that shows nothing.
+    /// Gives the piece its display unless it has one, and returns the node; null for a wall that shows
+    /// nothing.
     rt::Ptr<rt::Node> createDisplayObject(Unit& unit);
 
     /// Picture names that override the image code's own, by (flag, picture variant).
