@@ -6,6 +6,8 @@
 #include "app/scene/LevelFile.h"
 #include "app/scene/MapManager.h"
 #include "app/scene/SceneManager.h"
+#include "app/server/DataUpdate.h"
+#include "app/server/ServerReplies.h"
 #include "app/sound/SoundManager.h"
 #include "app/swipe/ScreenMoveCenter.h"
 #include "app/ui/UIEvent.h"
@@ -14,6 +16,7 @@
 #include "data/levels/LevelDataManager.h"
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
+#include "foundation/download/RscClassManager.h"
 #include "meta/gate/UnlockBlockPanel.h"
 #include "meta/topbar/TopBar.h"
 #include "runtime/core/Clock.h"
@@ -42,6 +45,18 @@ void dropStoredSnapshot() {
 
 GameController& GameController::getInstance() {
     return rt::scoped<GameController>();
+}
+
+GameController::GameController() {
+    foundation::RscClassManager::getInstance();
+}
+
+void GameController::onMsgResponseHandler(std::string_view cmd, const rt::Json& reply) {
+    applyServerReply(cmd, reply);
+}
+
+void GameController::updataConfig(const rt::Json& block) {
+    runDataUpdate(block, updateVersionFun);
 }
 
 void GameController::initAllGame() {

@@ -13,8 +13,11 @@ namespace app {
 class GameController : public rt::Object {
 public:
     static GameController& getInstance();
+    GameController();
 
     void onMsgResponseHandler(std::string_view cmd, const rt::Json& reply);
+    /// Runs the data update that the start-up reply's `update` block asks for, and then `updateVersionFun`.
+    void updataConfig(const rt::Json& block);
 
     /// Builds the first screen behind the title screen, and starts loading an interrupted level.
     void initAllGame();

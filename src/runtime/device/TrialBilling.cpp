@@ -23,7 +23,7 @@ void TrialBilling::bill(const std::string& payCode, int quantity, const std::str
     if (!ready_) return report("bill", kNotPaid);
     log("[TrialBilling] {} x {}, no money is taken", quantity, payCode);
     Alerts::getInstance().show(this,
-                               {"体验购买", "这是一次体验购买，不会收取任何费用。是否继续？", "取消", "确定"},
+                               {"体验购买", "这是一次体验购买，\n不会收取任何费用。是否继续？", "取消", "确定"},
                                [this](bool confirmed) { report("bill", confirmed ? kPaid : kNotPaid); });
 }
 

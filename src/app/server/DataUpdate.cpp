@@ -1,0 +1,113 @@
+#include "app/server/DataUpdate.h"
+
+#include <pugixml.hpp>
+
+#include "app/VQJ.h"
+#include "app/server/UpdateOffer.h"
+#include "data/save/Storage.h"
+#include "data/tables/InfoFile.h"
+#include "foundation/download/DynamicLoaderManager.h"
+#include "meta/daily/DownNewVersionUI.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Log.h"
+#include "treasure/rules/Level.h"
+
+namespace app {
+namespace {
+
+using foundation::DynamicLoaderManager;
+
+enum VersionPart { kApplication, kLevelCount, kRevision };
+
+/// Bounds the queue, whatever count the server claims.
+constexpr int kMostNewLevels = 2000;
+constexpr int kLevelsPerMap = 10;
+
+std::string levelFileName(int level) {
+    return fmt::format("{}.json", level);
+}
+
+std::string checkLevel(const std::string& bytes) {
+    std::string problem;
+    treasure::Level::parse(bytes, problem);
+    return problem;
+}
+
+template <std::string (*findProblem)(const pugi::xml_node& root)>
+std::string checkXml(const std::string& bytes) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    return parsed ? findProblem(document.document_element()) : parsed.description();
+}
+
+std::string findTutorialProblem(const pugi::xml_node& root) {
+    return root.name() == std::string_view("ftue") ? "" : "it is not a tutorial file";
+}
+
+void queueFile(const std::string& name, std::string_view path, DynamicLoaderManager::Check check) {
+    DynamicLoaderManager::getInstance().addURL(name, DynamicLoaderManager::SERVER_URL().append(path), std::move(check));
+}
+
+void queueLevel(int level) {
+    const std::string name = levelFileName(level);
+    queueFile(name, fmt::format("{}{}", DynamicLoaderManager::LEVEL_JOSN_FILE, name), checkLevel);
+}
+
+void queueNewerFiles(const VersionTriple& client, const UpdateOffer& offer) {
+    const int newLevels = std::min(offer.version[kLevelCount] - client[kLevelCount], kMostNewLevels);
+    for (int i = 1; i <= newLevels; ++i) queueLevel(client[kLevelCount] + i);
+    if (offer.version[kRevision] <= client[kRevision]) return;
+    queueFile("infos_enUS.xml", DynamicLoaderManager::INFOS_XML_FILE, checkXml<data::findInfoFileProblem>);
+    queueFile("ftue.xml", DynamicLoaderManager::FTUE_XML_FILE, checkXml<findTutorialProblem>);
+    for (const int level : *offer.revisedLevels) queueLevel(level);
+}
+
+void storeVersions(const UpdateOffer& offer) {
+    VQJ::setGameVersion(offer.version);
+    if (offer.versionToStore) data::Storage::saveSystemData(data::DataConstValue::CURRENT_VERSION, *offer.versionToStore);
+    if (!offer.openMaxLevel) return;
+    mainValue().Sever_OPENMAXLEVEL = *offer.openMaxLevel;
+    mainValue().Sever_OPENMAXMAP = *offer.openMaxLevel / kLevelsPerMap;
+    data::Storage::saveSystemData(data::DataConstValue::SEVER_OPEN_MAXLEVEL, *offer.openMaxLevel);
+}
+
+/// Opens, for this run, the levels up to `limit` whose files are there without a gap.
+void openDownloadedLevels(int limit) {
+    for (int& open = mainValue().GAME_OPENMAXLEVEL; open < limit; ++open) {
+        const auto file = rt::readFile(rt::storagePath(levelFileName(open + 1)));
+        if (!file || !checkLevel(*file).empty()) return;
+    }
+}
+
+void offerNewApplication(const VersionTriple& version, const rt::Callback& done) {
+    mainValue().game_hasnewVision = true;
+    done();  // loads the texts that the prompt is made of
+    meta::DownNewVersionUI::setVersionStr(fmt::format("{}.{}.{}", version[0], version[1], version[2]));
+}
+
+}  // namespace
+
+void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
+    const VersionTriple client = VQJ::gameVersion();
+    const auto offer = UpdateOffer::read(block);
+    if (offer && offer->version[kApplication] > client[kApplication]) return offerNewApplication(offer->version, done);
+    if (offer && offer->version[kApplication] < client[kApplication]) return done();
+    if (!offer || (offer->version[kRevision] > client[kRevision] && !offer->revisedLevels)) {
+        rt::log("[Update] the server's update block is malformed; nothing is updated");
+        return done();
+    }
+
+    auto& chain = DynamicLoaderManager::getInstance();
+    queueNewerFiles(client, *offer);
+    if (chain.isEmpty()) return done();
+    const rt::Callback finish = [limit = offer->version[kLevelCount], done] {
+        openDownloadedLevels(limit);
+        done();
+    };
+    chain.setLoadedAllComplete(finish);
+    chain.setLoadFail(finish);
+    chain.loadNext();
+    storeVersions(*offer);
+}
+
+}  // namespace app

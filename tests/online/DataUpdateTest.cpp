@@ -1,0 +1,187 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "app/Main.h"
+#include "app/VQJ.h"
+#include "data/save/Storage.h"
+#include "data/tables/ShopKit.h"
+#include "meta/daily/DownNewVersionUI.h"
+#include "online/OnlineTest.h"
+#include "online/net/MsgSender.h"
+
+namespace {
+
+using app::mainValue;
+using app::VersionTriple;
+using loopback::Delivery;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DataUpdateTest : public OnlineTest {
+protected:
+    DataUpdateTest() {
+        for (const int level : {8, 12, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330}) {
+            server.serveResource(fmt::format("level/{}.json", level), {shipped("Level/1.json")});
+        }
+        std::string infos = shipped("res/xml/infos_enUS.xml");
+        infos.insert(infos.find("</shop>"), R"(<item id="5" count="2" icon="1" price="99" extra="0"/>)");
+        server.serveResource("infos_enUS.xml", {infos});
+        server.serveResource("ftue.xml", {"<ftue/>"});
+    }
+
+    std::string shipped(const char* name) { return rt::readFile(game.folders().application / name).value(); }
+    void offer(const std::string& update) { server.reply("getMobInfos", {{"update", Json::parse(update)}}); }
+    void offerEverything() {
+        offer(R"({"version": [100, 330, 2], "verInfo": {"0": 325, "1": 12, "version": [100, 329, 7]}, "open_maxlv": 335})");
+    }
+    std::vector<std::string> fetched() const { return server.requests(Server::kResources); }
+    /// Tracking starts in `init`, and nowhere else until the game is activated again.
+    std::size_t inits() { return game.device().callsTo("analytics startTracking").size(); }
+
+    /// Every file below the test's home, but for the save, the device id and the settings.
+    std::set<std::string> downloads() {
+        std::set<std::string> names;
+        const rt::Path& storage = game.folders().storage;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(storage.parent_path())) {
+            const std::string name = entry.path().lexically_relative(storage);
+            const bool own = name.starts_with("Quillmarsh1") || name.starts_with("device-id") || name.ends_with("settings.json");
+            if (entry.is_regular_file() && !own) names.insert(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(DataUpdateTest, FetchesOneFileAtATimeAndThenInitialises) {
+    offerEverything();
+    game.options().settings = settings.dump();
+    game.start();
+    game.awaitIo([&] {
+        const auto asked = static_cast<int>(fetched().size());
+        EXPECT_LE(asked, timesLogged("DynamicWriteComplete--- ") + 1);
+        EXPECT_TRUE(app::Main::instance().hasInit || mainValue().GAME_OPENMAXLEVEL == 320);
+        return app::Main::instance().hasInit;
+    });
+    EXPECT_EQ(downloads().size(), 13u);
+    EXPECT_THAT(fetched(), ElementsAre("level/321.json", "level/322.json", "level/323.json", "level/324.json",
+                                       "level/325.json", "level/326.json", "level/327.json", "level/328.json",
+                                       "level/329.json", "level/330.json", "infos_enUS.xml", "ftue.xml", "level/12.json"));
+    EXPECT_EQ(data::ShopKit::getShopById(5)->Price(), 99);
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 330);
+    EXPECT_EQ(mainValue().Sever_OPENMAXMAP, 33);
+    EXPECT_EQ(app::VQJ::gameVersion(), (VersionTriple{100, 330, 2}));
+    EXPECT_EQ(data::Storage::getSystemData().version, (VersionTriple{100, 329, 7}));
+    EXPECT_EQ(data::Storage::getSystemData().severOpenMaxLevel, 335);
+    game.toTitle();
+    EXPECT_EQ(inits(), 1u);
+}
+
+TEST_F(DataUpdateTest, WithNothingToFetchItInitialisesAtOnceAndStoresNothing) {
+    for (const char* block : {
+             R"({"version": [100, 320, 1], "open_maxlv": 400})",
+             R"({"version": [99, 400, 9], "verInfo": [8], "open_maxlv": 400})",
+             R"({"version": [100, 330, 2], "open_maxlv": 400})",
+             R"({"version": [100, 330]})",
+             R"({"version": [100, "330", 1]})",
+             R"({"version": [100, 1e30, 1]})",
+             "null",
+             "7",
+         }) {
+        offer(block);
+        start();
+        EXPECT_TRUE(app::Main::instance().hasInit) << block;
+        EXPECT_FALSE(mainValue().game_hasnewVision) << block;
+        EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 320) << block;
+        EXPECT_EQ(data::Storage::getSystemData().severOpenMaxLevel, 0) << block;
+    }
+    EXPECT_THAT(fetched(), IsEmpty());
+}
+
+TEST_F(DataUpdateTest, ANewerApplicationIsOnlyOffered) {
+    offer(R"({"version": [101, 330, 2]})");
+    start();
+    EXPECT_TRUE(app::Main::instance().hasInit && mainValue().game_hasnewVision);
+    EXPECT_EQ(meta::DownNewVersionUI::versionStr(), "101.330.2");
+    EXPECT_THAT(fetched(), IsEmpty());
+}
+
+TEST_F(DataUpdateTest, OnlyLevelNumbersBecomeFileNames) {
+    offer(R"({"version": [100, 310, 2], "verInfo": ["../x", 0, -3, 1.5, 8.0, null, [12], "12"]})");
+    start();
+    EXPECT_THAT(fetched(), ElementsAre("infos_enUS.xml", "ftue.xml", "level/8.json"));
+    EXPECT_THAT(downloads(), ElementsAre("8.json", "ftue.xml", "infos_enUS.xml"));
+    EXPECT_EQ(app::VQJ::gameVersion(), (VersionTriple{100, 320, 1})) << "fewer levels are refused";
+    EXPECT_EQ(data::Storage::getSystemData().version, (VersionTriple{100, 320, 1})) << "there was none to store";
+}
+
+TEST_F(DataUpdateTest, AnAbsurdCountOpensOnlyWhatArrives) {
+    offer(R"({"version": [100, 2147483647, 1]})");
+    start();
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 330);
+}
+
+TEST_F(DataUpdateTest, ALateReplyComparesNoVersions) {
+    server.neverAnswer("getMobInfos");
+    game.options().settings = settings.dump();
+    game.start();
+    game.awaitIo([&] { return server.commands().size() == 1; });
+    game.jump(3);
+    offerEverything();
+    online::MsgSender::requestInfos();
+    game.awaitIo([&] { return game.logged("receiveMsg"); });
+    EXPECT_FALSE(game.logged("Dynamicload"));
+    EXPECT_EQ(inits(), 1u);
+}
+
+TEST_F(DataUpdateTest, AFileThatCannotBeWrittenIsFetchedThreeTimes) {
+    offerEverything();
+    std::filesystem::create_directories(game.folders().storage / "322.json");
+    start();
+    EXPECT_THAT(fetched(), ElementsAre("level/321.json", "level/322.json", "level/322.json", "level/322.json"));
+    EXPECT_THAT(downloads(), ElementsAre("321.json"));
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 321);
+    EXPECT_EQ(inits(), 1u);
+}
+
+struct Mishap {
+    const char* name;
+    const char* file;
+    loopback::Response response;
+    int openLevels;
+    std::size_t filesKept;
+
+    friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
+};
+
+class FailedUpdate : public DataUpdateTest, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(FailedUpdate, ReachesTheTitleAndLeavesASoundNextStart) {
+    const Mishap& mishap = GetParam();
+    offerEverything();
+    server.serveResource(mishap.file, mishap.response);
+    game.options().settings = settings.dump();
+    game.start();
+    game.awaitIo([&] { return fetched().size() > mishap.filesKept; });
+    if (mishap.response.delivery != Delivery::Silent) game.awaitIo();
+    game.toTitle();
+    EXPECT_EQ(inits(), 1u);
+    EXPECT_EQ(fetched().back(), mishap.file);
+    EXPECT_EQ(downloads().size(), mishap.filesKept);
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, mishap.openLevels);
+
+    settings["serverHost"] = "";
+    startToTitle();
+    EXPECT_FALSE(game.logged("using the shipped copy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mishaps, FailedUpdate,
+    testing::Values(Mishap{"NotFound", "level/323.json", {"", 404}, 322, 2},
+                    Mishap{"Silence", "level/321.json", {.delivery = Delivery::Silent}, 320, 0},
+                    Mishap{"NoLevel", "level/322.json", {R"({"data": []})"}, 321, 1},
+                    Mishap{"CutBody", "ftue.xml", {"<ftue/>       ", 200, Delivery::Cut}, 330, 11},
+                    Mishap{"PageForInfos", "infos_enUS.xml", {"<html><body>Sign in</body></html>"}, 330, 10},
+                    Mishap{"PageForTutorial", "ftue.xml", {"<html><body>Sign in</body></html>"}, 330, 11}),
+    testing::PrintToStringParamName());
+
+}  // namespace

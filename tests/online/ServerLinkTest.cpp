@@ -1,0 +1,134 @@
+#include "app/MainValue.h"
+#include "foundation/DriverUtil.h"
+#include "online/OnlineTest.h"
+#include "online/net/HTTPRequest.h"
+#include "online/net/MAClient.h"
+#include "online/net/MAEvent.h"
+#include "online/net/MsgSender.h"
+
+namespace {
+
+using online::MsgSender;
+
+class ServerLinkTest : public OnlineTest {
+protected:
+    ServerLinkTest() : OnlineTest({.maxLevel = 2, .gems = 20, .lives = 7}) {}
+
+    void startAndListen() {
+        start();
+        app::mainValue().myClent->addEventListener(online::MAEvent::onCommandResponse, nullptr, [this] { ++events; });
+    }
+    void redeem() {
+        MsgSender::sendExchangeCode("TOP-7788", [this] { ++failures; });
+    }
+
+    int events = 0;
+    int failures = 0;
+};
+
+TEST_F(ServerLinkTest, TheStartUpRequestCarriesItsFieldsInOrder) {
+    start();
+    EXPECT_EQ(server.commands().at(0).dump(),
+              R"({"cmd":"getMobInfos","version":[100,320,1],"exData":{},"cash":20,"energy":7,)"
+              R"("lvData":{"1":{"level":1,"score":6000,"stars":3}},"uid":")" +
+                  foundation::DriverUtil::getAndroidUIID() +
+                  R"(","tok":"","ttp":1700000000,"acctok":"","channelID":"0|3|0|0"})");
+    EXPECT_THAT(game.log(), testing::Contains("[ CommunicateHandler ] receiveMsg {\"cmd\":\"getMobInfos\"}\n"
+                                              " \t\t\t\t\t ----> at time : 0"));
+
+    settings["requestTimestamp"] = 0;
+    start();
+    EXPECT_FALSE(server.commands().at(1).contains("ttp"));
+}
+
+TEST_F(ServerLinkTest, AGameResultAtTheLastOpenLevelIsNotSent) {
+    start();
+    MsgSender::sendGameResult(0, 0, 0, 0, 320);
+    MsgSender::sendGameResult(0, 0, 0, 0, 319);
+    game.awaitIo();
+    ASSERT_EQ(server.commands().size(), 2u);
+    EXPECT_EQ(server.commands()[1]["maxlv"], 319);
+}
+
+TEST_F(ServerLinkTest, ARedeemRequestEndsWithItsReplyOrWithOneFailure) {
+    struct Case {
+        const char* name;
+        rt::Callback script;
+        int failures;
+        int events;
+    };
+    const Case cases[] = {
+        {"its reply", [&] { server.reply("checkCode", {{"reward", 0}}); }, 0, 1},
+        {"a fault", [&] { server.fault("checkCode", "broken"); }, 1, 1},
+        {"-1", [&] { server.replyExactly("checkCode", -1); }, 1, 1},
+        {"null", [&] { server.replyExactly("checkCode", nullptr); }, 1, 1},
+        {"another reply", [&] { server.reply("checkCode", {{"_cmd", "setLottery"}}); }, 1, 1},
+        {"an error page", [&] { server.serve(Server::kGateway, {{"<html>", 502}}); }, 1, 0},
+    };
+    startAndListen();
+    for (const Case& each : cases) {
+        failures = events = 0;
+        each.script();
+        redeem();
+        game.awaitIo();
+        EXPECT_EQ(failures, each.failures) << each.name;
+        EXPECT_EQ(events, each.events) << each.name;
+    }
+}
+
+TEST_F(ServerLinkTest, AnotherRequestDoesNotTakeAwayTheFailureCallback) {
+    server.neverAnswer("checkCode");
+    startAndListen();
+    redeem();
+    MsgSender::sendSetLottery();
+    game.awaitIo([&] { return events == 1; });
+    game.jump(4.9);
+    EXPECT_EQ(failures, 0);
+    game.jump(0.1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(ServerLinkTest, NeitherACodeNorAKeyReachesTheLog) {
+    startToTitle();
+    server.reply("checkCode", {{"reward", 0}, {"why", {"TOP-7788 is used up"}}});
+    redeem();
+    game.awaitIo();
+    server.fault("checkCode", "no row for TOP-7788");
+    redeem();
+    game.awaitIo();
+
+    EXPECT_EQ(server.commands().back()["code"], "TOP-7788");
+    EXPECT_TRUE(game.logged("[ CommunicateHandler ] onResponseFault : no row for ***"));
+    EXPECT_FALSE(game.logged("7788"));
+    EXPECT_FALSE(game.logged("SECRET"));
+    EXPECT_THAT(game.device().calls, testing::Each(testing::Not(testing::HasSubstr("SECRET"))));
+}
+
+TEST_F(ServerLinkTest, WithoutAHostARequestFailsByTheNextFrame) {
+    settings["serverHost"] = "";
+    startToTitle();
+    redeem();
+    EXPECT_EQ(failures, 0);
+    game.frames();
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
+TEST_F(ServerLinkTest, AWebRequestJoinsItsQueryAndReportsOnce) {
+    start();
+    server.serve("/page", {{"hello"}});
+    std::vector<std::string> heard;
+    for (const char* path : {"/page", "/page?", "/none?z=1"}) {
+        online::HTTPRequest::connect({.url = server.url(path),
+                                      .query = {"a", "1 &羽", "b", "(2)"},
+                                      .callback = [&](const auto& done) { heard.push_back(done.isComplete() ? done.data() : "failed"); }})
+            ->start();
+        game.awaitIo();
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("hello", "hello", "failed"));
+    EXPECT_THAT(server.requests("/page"), testing::Each("?a=1%20%26%E7%BE%BD&b=(2)"));
+    EXPECT_THAT(server.requests("/none"), testing::ElementsAre("?z=1&a=1%20%26%E7%BE%BD&b=(2)"));
+}
+
+}  // namespace
