@@ -19,8 +19,8 @@ using testing::ElementsAre;
 TEST(Url, FallsIntoItsParts) {
     const auto describe = [](const URL& url) {
         std::string text = std::to_string(url.port());
-        for (const URL::Part& part : {url.scheme(), url.domain(), url.path(), url.query(), url.fragment(), url.dir(),
-                                      url.fileName(), url.fileExtension()}) {
+        for (const URL::Part& part : {url.scheme(), url.domain(), url.path(), url.query(), url.fragment(),
+                                      url.dir(), url.fileName(), url.fileExtension()}) {
             text += '|' + part.value_or("-");
         }
         return text;
@@ -34,9 +34,8 @@ TEST(Url, FallsIntoItsParts) {
 
 TEST(Url, JoinsWithExactlyOneSlash) {
     constexpr const char* kCases[][3] = {
-        {"a/", "/c", "a/c"},     {"a", "c", "a/c"},
-        {"a", "\\c", "a/c"},     {"", "c", "c"},
-        {"a", "t://x", "t://x"}, {"s://h:1/p?q=1#f", "c", "s://h:1/p/c?q=1#f"},
+        {"a/", "/c", "a/c"}, {"a", "c", "a/c"},       {"a", "\\c", "a/c"},
+        {"", "c", "c"},      {"a", "t://x", "t://x"}, {"s://h:1/p?q=1#f", "c", "s://h:1/p/c?q=1#f"},
     };
     for (const auto& [base, part, joined] : kCases) EXPECT_EQ(URL::create(part, base).toString(), joined);
     EXPECT_EQ(URL("a/b.txt", {"c"}).fileExtension(), std::nullopt);
@@ -51,9 +50,10 @@ protected:
     }
 
     void loadAvatar(const std::string& path) {
-        RscImageManager::getInstance().loadAvaIcon(server.url(path), [this](const rt::Ptr<rt::Texture>& texture) {
-            heard.push_back(testing::PrintToString(std::pair(texture->width(), texture->height())));
-        });
+        RscImageManager::getInstance().loadAvaIcon(
+            server.url(path), [this](const rt::Ptr<rt::Texture>& texture) {
+                heard.push_back(testing::PrintToString(std::pair(texture->width(), texture->height())));
+            });
     }
 
     loopback::LoopbackServer server;
@@ -69,7 +69,8 @@ TEST_F(DownloadTest, TheChainKeepsANamesFirstPlaceAndWritesOnlyBareNames) {
     for (const char* name : {"../x", "/tmp/x", "d\\x", "..", "", "b"}) chain.addURL(name, server.url("/b"));
     chain.addURL("a", server.url("/new"));
     chain.loadNext();
-    chain.setLoadedAllComplete([&] { heard.push_back(rt::readFile(rt::storagePath("b")).value_or("not written")); });
+    chain.setLoadedAllComplete(
+        [&] { heard.push_back(rt::readFile(rt::storagePath("b")).value_or("not written")); });
     harness.awaitIo();
     EXPECT_THAT(server.requests(), ElementsAre("/new", "/b"));
     EXPECT_THAT(heard, ElementsAre("/b"));
@@ -80,10 +81,11 @@ TEST_F(DownloadTest, ALoaderReportsEachFileAndAFailureBeforeTheLast) {
     server.serve("/a.PNG", {picture(4, 4)});
     const auto loader = FileLoader::load({
         .urls = {server.url("/a.PNG"), server.url("/none.txt")},
-        .callback = [&](const FileLoader& self) {
-            heard.push_back(self.finished() ? "last" : "first");
-            EXPECT_TRUE(!self.finished() || (self.getContent(0)->picture && !self.getContent(1)));
-        },
+        .callback =
+            [&](const FileLoader& self) {
+                heard.push_back(self.finished() ? "last" : "first");
+                EXPECT_TRUE(!self.finished() || (self.getContent(0)->picture && !self.getContent(1)));
+            },
         .failedFun = [&] { heard.push_back("failure"); },
     });
     harness.awaitIo();
@@ -96,9 +98,10 @@ TEST_F(DownloadTest, ALoaderReportsEachFileAndAFailureBeforeTheLast) {
 TEST_F(DownloadTest, AKeySharesOneFetchUntilItIsUnloaded) {
     server.serve("/t.txt", {{"one"}, {"two"}});
     const auto load = [&] {
-        FileLoader::load({.urls = {server.url("/t.txt")},
-                          .callback = [&](const FileLoader& self) { heard.push_back(self.getContent(0)->bytes); },
-                          .generateKeys = true});
+        FileLoader::load(
+            {.urls = {server.url("/t.txt")},
+             .callback = [&](const FileLoader& self) { heard.push_back(self.getContent(0)->bytes); },
+             .generateKeys = true});
     };
     load();
     load();
@@ -151,9 +154,10 @@ TEST_F(DownloadTest, ClassesComeTogetherOutOfLibraryFiles) {
     ServedClasses classes;
     classes.url = server.url("/library");
     const auto ask = [&](const std::vector<std::string>& ids) {
-        classes.getMultiTypeClasses(ids, {classes.TYPE_MAP, classes.TYPE_MAP}, [&](const auto& got, const auto& made) {
-            heard.push_back(made.at(0)() && made.at(1)() ? got.at(1) : "broken");
-        });
+        classes.getMultiTypeClasses(ids, {classes.TYPE_MAP, classes.TYPE_MAP},
+                                    [&](const auto& got, const auto& made) {
+                                        heard.push_back(made.at(0)() && made.at(1)() ? got.at(1) : "broken");
+                                    });
     };
     ask({names.at(0), names.at(1)});
     ask({names.at(0), "Unknown"});
@@ -168,7 +172,8 @@ TEST_F(DownloadTest, ClassesComeTogetherOutOfLibraryFiles) {
 TEST_F(DownloadTest, GroupsLoadOneAfterTheOther) {
     server.serve("/file", {{"x"}});
     auto& loader = ResouceLoader::getInstance();
-    for (const char* type : {"appendMap", "groupMap", "appendExplain", "groupExplain", "loadComplete", "listed"}) {
+    for (const char* type :
+         {"appendMap", "groupMap", "appendExplain", "groupExplain", "loadComplete", "listed"}) {
         loader.addEventListener(type, nullptr, [=, this] { heard.push_back(type); });
     }
     loader.appendQMVExplainURL({"e"}, {server.url("/file")});
@@ -178,7 +183,8 @@ TEST_F(DownloadTest, GroupsLoadOneAfterTheOther) {
     harness.awaitIo([&] { return heard.size() == 5; });
     loader.PushList({"l"}, {server.url("/file")}, {"listed"});
     harness.awaitIo();
-    EXPECT_THAT(heard, ElementsAre("appendMap", "groupMap", "appendExplain", "groupExplain", "loadComplete", "listed"));
+    EXPECT_THAT(heard, ElementsAre("appendMap", "groupMap", "appendExplain", "groupExplain", "loadComplete",
+                                   "listed"));
 }
 
 }  // namespace

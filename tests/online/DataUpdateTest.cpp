@@ -33,7 +33,8 @@ protected:
     std::string shipped(const char* name) { return rt::readFile(game.folders().application / name).value(); }
     void offer(const std::string& update) { server.reply("getMobInfos", {{"update", Json::parse(update)}}); }
     void offerEverything() {
-        offer(R"({"version": [100, 330, 2], "verInfo": {"0": 325, "1": 12, "version": [100, 329, 7]}, "open_maxlv": 335})");
+        offer(
+            R"({"version": [100, 330, 2], "verInfo": {"0": 325, "1": 12, "version": [100, 329, 7]}, "open_maxlv": 335})");
     }
     std::vector<std::string> fetched() const { return server.requests(Server::kResources); }
     /// Tracking starts in `init`, and nowhere else until the game is activated again.
@@ -45,7 +46,8 @@ protected:
         const rt::Path& storage = game.folders().storage;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(storage.parent_path())) {
             const std::string name = entry.path().lexically_relative(storage);
-            const bool own = name.starts_with("Quillmarsh1") || name.starts_with("device-id") || name.ends_with("settings.json");
+            const bool own = name.starts_with("Quillmarsh1") || name.starts_with("device-id") ||
+                             name.ends_with("settings.json");
             if (entry.is_regular_file() && !own) names.insert(name);
         }
         return names;
@@ -65,7 +67,8 @@ TEST_F(DataUpdateTest, FetchesOneFileAtATimeAndThenInitialises) {
     EXPECT_EQ(downloads().size(), 13u);
     EXPECT_THAT(fetched(), ElementsAre("level/321.json", "level/322.json", "level/323.json", "level/324.json",
                                        "level/325.json", "level/326.json", "level/327.json", "level/328.json",
-                                       "level/329.json", "level/330.json", "infos_enUS.xml", "ftue.xml", "level/12.json"));
+                                       "level/329.json", "level/330.json", "infos_enUS.xml", "ftue.xml",
+                                       "level/12.json"));
     EXPECT_EQ(data::ShopKit::getShopById(5)->Price(), 99);
     EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 330);
     EXPECT_EQ(mainValue().Sever_OPENMAXMAP, 33);
@@ -111,7 +114,8 @@ TEST_F(DataUpdateTest, OnlyLevelNumbersBecomeFileNames) {
     EXPECT_THAT(fetched(), ElementsAre("infos_enUS.xml", "ftue.xml", "level/8.json"));
     EXPECT_THAT(downloads(), ElementsAre("8.json", "ftue.xml", "infos_enUS.xml"));
     EXPECT_EQ(app::VQJ::gameVersion(), (VersionTriple{100, 320, 1})) << "fewer levels are refused";
-    EXPECT_EQ(data::Storage::getSystemData().version, (VersionTriple{100, 320, 1})) << "there was none to store";
+    EXPECT_EQ(data::Storage::getSystemData().version, (VersionTriple{100, 320, 1}))
+        << "there was none to store";
 }
 
 TEST_F(DataUpdateTest, AnAbsurdCountOpensOnlyWhatArrives) {
@@ -137,7 +141,8 @@ TEST_F(DataUpdateTest, AFileThatCannotBeWrittenIsFetchedThreeTimes) {
     offerEverything();
     std::filesystem::create_directories(game.folders().storage / "322.json");
     start();
-    EXPECT_THAT(fetched(), ElementsAre("level/321.json", "level/322.json", "level/322.json", "level/322.json"));
+    EXPECT_THAT(fetched(),
+                ElementsAre("level/321.json", "level/322.json", "level/322.json", "level/322.json"));
     EXPECT_THAT(downloads(), ElementsAre("321.json"));
     EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 321);
     EXPECT_EQ(inits(), 1u);

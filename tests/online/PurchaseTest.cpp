@@ -19,7 +19,9 @@ using testing::IsEmpty;
 /// A carrier that says only what the test makes it say.
 class ScriptedCarrier : public rt::Billing {
 public:
-    void init(const std::string& appId, const std::string& appKey) override { account = appId + ' ' + appKey; }
+    void init(const std::string& appId, const std::string& appKey) override {
+        account = appId + ' ' + appKey;
+    }
     void bill(const std::string& payCode, int quantity, const std::string& description) override {
         bills.push_back(fmt::format("{} {} {}", payCode, quantity, description));
     }
@@ -76,8 +78,10 @@ TEST_F(PurchaseTest, APaidPackIsGrantedOnceAndReported) {
     EXPECT_THAT(game.device().callsTo("analytics charge"),
                 ElementsAre("Request " + order + " 30000000123402 5 cny 10 \"\"", "Success " + order));
     game.awaitIo();
-    EXPECT_THAT(server.requests().back(),
-                testing::EndsWith("m=buy&shop_id=6&price=5&coins=0&cash=11&level=15&lives_left=10&coins_left=0&cash_left=20"));
+    EXPECT_THAT(
+        server.requests().back(),
+        testing::EndsWith(
+            "m=buy&shop_id=6&price=5&coins=0&cash=11&level=15&lives_left=10&coins_left=0&cash_left=20"));
     start();
     EXPECT_EQ(gemsGained(), 12) << "it is in the save";
 }

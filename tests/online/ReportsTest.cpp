@@ -21,9 +21,10 @@ protected:
     }
 
     static std::string baseQuery(const std::string& mac) {
-        return fmt::format("?v=1&appid=300000001234&ts=1773115201&t=android&gudid={0}&mac={0}&udid={1}"
-                           "&pkg_version=1.0.0&local=cn",
-                           mac, foundation::DriverUtil::getAndroidUIID());
+        return fmt::format(
+            "?v=1&appid=300000001234&ts=1773115201&t=android&gudid={0}&mac={0}&udid={1}"
+            "&pkg_version=1.0.0&local=cn",
+            mac, foundation::DriverUtil::getAndroidUIID());
     }
 };
 
@@ -52,7 +53,8 @@ TEST_F(ReportsTest, StatisticsAddressesGoOutByteForByte) {
     game.shiftWallClock(1.999);
     app::mainValue().setSELECTED_LEVEL(12);
     for (const auto& [report, event] : cases) {
-        EXPECT_EQ(queryOf(report), baseQuery("02:00:00:AB:CD:EF") + "&_log=1&event=custom&app_version=1.0.0&m=" + event);
+        EXPECT_EQ(queryOf(report),
+                  baseQuery("02:00:00:AB:CD:EF") + "&_log=1&event=custom&app_version=1.0.0&m=" + event);
     }
     game.device().hardwareAddresses.clear();
     EXPECT_EQ(queryOf(Stats::TutorialComplete), baseQuery("null") + "&event=tutorial&status=c");
@@ -67,8 +69,8 @@ TEST_F(ReportsTest, AnalyticsFollowTheLifecycleAndTheLevels) {
     TKManager::MisFail(7, "gamelost");
     const std::string account = "setAccount " + rt::device::id().value();
     EXPECT_THAT(game.device().callsTo("analytics "),
-                testing::ElementsAre("startTracking 移动mm", account, "pauseTracking", "startTracking 移动mm", account,
-                                     "missionBegin 7", "setLevel 7", "missionFailed 7 gamelost"));
+                testing::ElementsAre("startTracking 移动mm", account, "pauseTracking", "startTracking 移动mm",
+                                     account, "missionBegin 7", "setLevel 7", "missionFailed 7 gamelost"));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ protected:
 
     void startAndListen() {
         start();
-        app::mainValue().myClent->addEventListener(online::MAEvent::onCommandResponse, nullptr, [this] { ++events; });
+        app::mainValue().myClent->addEventListener(online::MAEvent::onCommandResponse, nullptr,
+                                                   [this] { ++events; });
     }
     void redeem() {
         MsgSender::sendExchangeCode("TOP-7788", [this] { ++failures; });
@@ -58,12 +59,24 @@ TEST_F(ServerLinkTest, ARedeemRequestEndsWithItsReplyOrWithOneFailure) {
         int events;
     };
     const Case cases[] = {
-        {"its reply", [&] { server.reply("checkCode", {{"reward", 0}}); }, 0, 1},
+        {"its reply",
+         [&] {
+             server.reply("checkCode", {{"reward", 0}});
+         },
+         0, 1},
         {"a fault", [&] { server.fault("checkCode", "broken"); }, 1, 1},
         {"-1", [&] { server.replyExactly("checkCode", -1); }, 1, 1},
         {"null", [&] { server.replyExactly("checkCode", nullptr); }, 1, 1},
-        {"another reply", [&] { server.reply("checkCode", {{"_cmd", "setLottery"}}); }, 1, 1},
-        {"an error page", [&] { server.serve(Server::kGateway, {{"<html>", 502}}); }, 1, 0},
+        {"another reply",
+         [&] {
+             server.reply("checkCode", {{"_cmd", "setLottery"}});
+         },
+         1, 1},
+        {"an error page",
+         [&] {
+             server.serve(Server::kGateway, {{"<html>", 502}});
+         },
+         1, 0},
     };
     startAndListen();
     for (const Case& each : cases) {
@@ -120,9 +133,11 @@ TEST_F(ServerLinkTest, AWebRequestJoinsItsQueryAndReportsOnce) {
     server.serve("/page", {{"hello"}});
     std::vector<std::string> heard;
     for (const char* path : {"/page", "/page?", "/none?z=1"}) {
-        online::HTTPRequest::connect({.url = server.url(path),
-                                      .query = {"a", "1 &羽", "b", "(2)"},
-                                      .callback = [&](const auto& done) { heard.push_back(done.isComplete() ? done.data() : "failed"); }})
+        online::HTTPRequest::connect(
+            {.url = server.url(path),
+             .query = {"a", "1 &羽", "b", "(2)"},
+             .callback =
+                 [&](const auto& done) { heard.push_back(done.isComplete() ? done.data() : "failed"); }})
             ->start();
         game.awaitIo();
     }

@@ -6,9 +6,9 @@
 #include "app/MainValue.h"
 #include "app/scene/GameController.h"
 #include "data/DataManager.h"
-#include "foundation/JsonFields.h"
 #include "data/tables/Notice.h"
 #include "data/tables/ShopKit.h"
+#include "foundation/JsonFields.h"
 #include "meta/lottery/DishPanel.h"
 #include "online/OnlineTest.h"
 #include "online/net/MAClient.h"
@@ -42,8 +42,8 @@ TEST_F(ServerRepliesTest, TheStartUpReplyBringsTheDayAndTheFreeSpin) {
     EXPECT_TRUE(DishPanel::isFree());
 
     const std::pair<const char*, bool> sequence[] = {
-        {"null", true}, {R"({"lott_value": 0})", false}, {"5", false}, {"[]", true}, {R"({"lott_value": "0"})", false},
-        {R"({"lott_value": 2})", true},
+        {"null", true}, {R"({"lott_value": 0})", false},   {"5", false},
+        {"[]", true},   {R"({"lott_value": "0"})", false}, {R"({"lott_value": 2})", true},
     };
     for (const auto& [exData, free] : sequence) {
         receive("getMobInfos", std::string("\"exData\": ") + exData);
@@ -74,8 +74,9 @@ TEST_F(ServerRepliesTest, OnlyAnObjectIsAReward) {
     EXPECT_FALSE(rt::findScoped<shop::TokenPanel>()) << "no window was there to be told";
 
     const std::pair<const char*, int> cases[] = {
-        {R"("reward": {"cash": 30})", kSuccess}, {R"("reward": 0)", kRejected},    {R"("reward": null)", kRejected},
-        {R"("reward": "30")", kRejected},        {R"("reward": [30])", kRejected}, {R"("other": {})", kRejected},
+        {R"("reward": {"cash": 30})", kSuccess}, {R"("reward": 0)", kRejected},
+        {R"("reward": null)", kRejected},        {R"("reward": "30")", kRejected},
+        {R"("reward": [30])", kRejected},        {R"("other": {})", kRejected},
     };
     for (const auto& [members, state] : cases) {
         auto& window = shop::TokenPanel::getInstance();
@@ -88,8 +89,8 @@ TEST_F(ServerRepliesTest, OnlyAnObjectIsAReward) {
 TEST_F(ServerRepliesTest, RatesChangeOnlyWhenWholeAndInRange) {
     start();
     receiveExpand("payExtra", R"("extra": [2, {"6": 1.5}])");
-    for (const char* extra : {"null", "[3]", R"([3, 7])", R"(["3", {}])", R"([3, {"6": -1}])", R"([3, {"6": 1e9}])",
-                              R"([1e9, {"6": 2}])", R"([3, {"6": "2"}])"}) {
+    for (const char* extra : {"null", "[3]", R"([3, 7])", R"(["3", {}])", R"([3, {"6": -1}])",
+                              R"([3, {"6": 1e9}])", R"([1e9, {"6": 2}])", R"([3, {"6": "2"}])"}) {
         receiveExpand("payExtra", std::string("\"extra\": ") + extra);
         EXPECT_EQ(ShopKit::getFirstPayRate(), 2) << extra;
         EXPECT_EQ(ShopKit::getNormalPayRateById("6"), 1.5) << extra;

@@ -45,7 +45,8 @@ std::string findTutorialProblem(const pugi::xml_node& root) {
 }
 
 void queueFile(const std::string& name, std::string_view path, DynamicLoaderManager::Check check) {
-    DynamicLoaderManager::getInstance().addURL(name, DynamicLoaderManager::SERVER_URL().append(path), std::move(check));
+    DynamicLoaderManager::getInstance().addURL(name, DynamicLoaderManager::SERVER_URL().append(path),
+                                               std::move(check));
 }
 
 void queueLevel(int level) {
@@ -64,7 +65,8 @@ void queueNewerFiles(const VersionTriple& client, const UpdateOffer& offer) {
 
 void storeVersions(const UpdateOffer& offer) {
     VQJ::setGameVersion(offer.version);
-    if (offer.versionToStore) data::Storage::saveSystemData(data::DataConstValue::CURRENT_VERSION, *offer.versionToStore);
+    if (offer.versionToStore)
+        data::Storage::saveSystemData(data::DataConstValue::CURRENT_VERSION, *offer.versionToStore);
     if (!offer.openMaxLevel) return;
     mainValue().Sever_OPENMAXLEVEL = *offer.openMaxLevel;
     mainValue().Sever_OPENMAXMAP = *offer.openMaxLevel / kLevelsPerMap;
@@ -90,7 +92,8 @@ void offerNewApplication(const VersionTriple& version, const rt::Callback& done)
 void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
     const VersionTriple client = VQJ::gameVersion();
     const auto offer = UpdateOffer::read(block);
-    if (offer && offer->version[kApplication] > client[kApplication]) return offerNewApplication(offer->version, done);
+    if (offer && offer->version[kApplication] > client[kApplication])
+        return offerNewApplication(offer->version, done);
     if (offer && offer->version[kApplication] < client[kApplication]) return done();
     if (!offer || (offer->version[kRevision] > client[kRevision] && !offer->revisedLevels)) {
         rt::log("[Update] the server's update block is malformed; nothing is updated");

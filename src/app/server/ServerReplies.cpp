@@ -36,7 +36,8 @@ int looseInt(const Json& value, int fallback) {
 
 void onStartUp(const Json& reply) {
     if (const Json& day = jsonMember(reply, "dayData"); day.is_object()) {
-        data::user().setDailyData({looseInt(jsonMember(day, "days"), 0), looseInt(jsonMember(day, "dayCount"), 0)});
+        data::user().setDailyData(
+            {looseInt(jsonMember(day, "days"), 0), looseInt(jsonMember(day, "dayCount"), 0)});
     }
     if (Main& root = Main::instance(); !root.hasInit && !std::exchange(root.hasNetReturn, true)) {
         GameController::getInstance().updataConfig(jsonMember(reply, "update"));
@@ -78,7 +79,8 @@ void onAnnouncement(const Json& reply) {
 }
 
 void onExchangeIcon(const Json& reply) {
-    if (const auto shown = rt::wholeNumber(jsonMember(reply, "exch"), 0, 1)) data::user().setExchange(*shown == 1);
+    if (const auto shown = rt::wholeNumber(jsonMember(reply, "exch"), 0, 1))
+        data::user().setExchange(*shown == 1);
 }
 
 void onRedeemCode(const Json& reply) {
@@ -103,12 +105,9 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"getMobInfos", "", onStartUp},
-    {"game", "", onGame},
-    {"expand", "payExtra", onPayExtra},
-    {"expand", "announcement", onAnnouncement},
-    {"expand", "singleact", onExchangeIcon},
-    {"expand", "checkCode", onRedeemCode},
+    {"getMobInfos", "", onStartUp},           {"game", "", onGame},
+    {"expand", "payExtra", onPayExtra},       {"expand", "announcement", onAnnouncement},
+    {"expand", "singleact", onExchangeIcon},  {"expand", "checkCode", onRedeemCode},
     {"expand", "setLottery", onFreeSpinUsed},
 };
 
@@ -117,7 +116,8 @@ constexpr Route kRoutes[] = {
 void applyServerReply(std::string_view cmd, const Json& reply) {
     const std::string subCommand = foundation::textField(reply, "_cmd");
     for (const Route& route : kRoutes) {
-        if (route.cmd == cmd && (route.subCommand.empty() || route.subCommand == subCommand)) route.apply(reply);
+        if (route.cmd == cmd && (route.subCommand.empty() || route.subCommand == subCommand))
+            route.apply(reply);
     }
 }
 

@@ -8,8 +8,8 @@ namespace meta {
 /// The lottery dish.
 class DishPanel {
 public:
-    /// Whether a free spin is pending. The server sets it before the tables are loaded, so these three must not
-    /// build the panel.
+    /// Whether a free spin is pending. The server sets it before the tables are loaded, so these three must
+    /// not build the panel.
     static bool isFree() { return rt::scoped<FreeSpin>().pending; }
     static void setIsFree(bool free) { rt::scoped<FreeSpin>().pending = free; }
     static void setFreeNull() { setIsFree(false); }

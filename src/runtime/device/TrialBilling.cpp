@@ -22,9 +22,9 @@ void TrialBilling::init(const std::string&, const std::string&) {
 void TrialBilling::bill(const std::string& payCode, int quantity, const std::string&) {
     if (!ready_) return report("bill", kNotPaid);
     log("[TrialBilling] {} x {}, no money is taken", quantity, payCode);
-    Alerts::getInstance().show(this,
-                               {"体验购买", "这是一次体验购买，\n不会收取任何费用。是否继续？", "取消", "确定"},
-                               [this](bool confirmed) { report("bill", confirmed ? kPaid : kNotPaid); });
+    Alerts::getInstance().show(
+        this, {"体验购买", "这是一次体验购买，\n不会收取任何费用。是否继续？", "取消", "确定"},
+        [this](bool confirmed) { report("bill", confirmed ? kPaid : kNotPaid); });
 }
 
 void TrialBilling::report(const char* code, const char* level) {
