@@ -22,6 +22,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
+#include "treasure/view/GameLumoRes.h"
 
 namespace app {
 namespace {
@@ -83,7 +84,7 @@ void GameController::initAllGame() {
 
 void GameController::startLoadGameRes(rt::Callback callBack) {
     mainValue().CURRENT_MODEL = MainValue::GAME_MODEL;
-    if (callBack) callBack();  // PLACEHOLDER: until the board has resources
+    treasure::GameLumoRes::Instance().startLoadGameRes(std::move(callBack));
 }
 
 void GameController::enterGame() {

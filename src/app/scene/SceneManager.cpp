@@ -1,7 +1,12 @@
 #include "app/scene/SceneManager.h"
 
+#include "app/MainValue.h"
+#include "data/save/LastGameInfo.h"
+#include "level/hud/GamePanel.h"
 #include "level/screen/GameUI.h"
 #include "runtime/core/Scope.h"
+#include "treasure/view/GameCore.h"
+#include "treasure/view/GameView.h"
 
 namespace app {
 
@@ -9,13 +14,36 @@ SceneManager& SceneManager::getInstance() {
     return rt::scoped<SceneManager>();
 }
 
-// PLACEHOLDER: the board is set up and saved here once the engine has its facade.
-void SceneManager::initMatchGame(const treasure::Level& /*levelData*/, int /*superItemId*/) {
+void SceneManager::initMatchGame(const treasure::Level& levelData, int superItemId) {
+    const treasure::Snapshot* snapshot = data::LastGameInfo::getSnapshot();
+    treasure::GameView::randomArray() = snapshot ? snapshot->randomArr : std::nullopt;
+    treasure::GameCore::isLastGame() = snapshot != nullptr;
+
+    treasure::GameCore& core = level::GameUI::Core();
+    core.init();
+    core.SetMap(snapshot ? levelData.withBoard(snapshot->data) : levelData);
+    core.Data().setSuperItemID(superItemId);
+
     screen_ = addChildAt(rt::share(&level::GameUI::GetInstance()), 0);
+    screen_->getGamePanel().initData();
     screen_->setMouseHanlder(true);
+    if (!snapshot) return;
+
+    core.Data().intGameSaveData(*snapshot);
+    screen_->getGamePanel().onRestored();
+    // The level may have been interrupted in the middle of a turn.
+    core.settle();
 }
 
-void SceneManager::saveGameData() {}
+void SceneManager::saveGameData() {
+    if (!screen_) return;
+    const treasure::IGameData& rules = level::GameUI::Core().Data();
+    if (rules.CheckGameOver() != treasure::GameStateType::Normal) return;
+    treasure::Snapshot snapshot = rules.getGameData();
+    snapshot.selectLv = mainValue().SELECTED_LEVEL();  // a level's file need not state its number
+    snapshot.randomArr = treasure::GameView::randomArray();
+    data::LastGameInfo::saveToStorage(snapshot);
+}
 
 void SceneManager::ClearGameCore() {
     if (screen_) screen_->ClearGameCore();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+
+namespace level {
+
+// PLACEHOLDER
+/// The displays around the board.
+class GamePanel : public rt::Sprite {
+public:
+    /// Fills them for a new level.
+    void initData() {}
+    /// Redraws them from the counters of a resumed level.
+    void onRestored() {}
+};
+
+}  // namespace level

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "app/MainValue.h"
+#include "app/load/LoadingManager.h"
+#include "app/scene/GameController.h"
+#include "app/swipe/IMovePage.h"
+#include "app/swipe/ScreenMoveCenter.h"
+#include "data/save/LastGameInfo.h"
+#include "data/save/Storage.h"
+#include "level/screen/GameUI.h"
+#include "runtime/core/Application.h"
+#include "support/GameHarness.h"
+#include "treasure/view/GameCore.h"
+#include "treasure/view/GameView.h"
+
+namespace app {
+namespace {
+
+constexpr int kLevel = 12;
+
+class ResumeTest : public testing::Test {
+protected:
+    /// Plays one group of a level.
+    ResumeTest() {
+        game.enterLevel(kLevel);
+        game.advance(5);
+        const auto board = level::GameUI::Core().RootDisplayObject();
+        for (int cell = 0; cell < 81 && rules().Score() == 0; ++cell) {
+            const int line = cell / 9;
+            game.tap(board->localToGlobal({(cell % 9 + 0.5) * 66, (line + 0.5) * 66}));
+        }
+        game.advance(3);
+        EXPECT_GT(rules().Score(), 0);
+        played = rules().getGameData();
+        colours = treasure::GameView::randomArray();
+    }
+
+    static treasure::IGameData& rules() { return level::GameUI::Core().Data(); }
+    static bool snapshotStored() { return !std::holds_alternative<int>(data::Storage::getLastGameInfo()); }
+
+    void expectResumed() {
+        ASSERT_EQ(mainValue().CURRENT_SCENE, "game_scene");
+        EXPECT_EQ(mainValue().SELECTED_LEVEL(), kLevel);
+        EXPECT_EQ(rules().getGameData().counters, played.counters);
+        EXPECT_EQ(rules().getGameData().data, played.data);
+        EXPECT_EQ(treasure::GameView::randomArray(), colours);
+    }
+
+    support::GameHarness game{{.maxLevel = 25}};
+    treasure::Snapshot played;
+    std::optional<treasure::ColourPermutation> colours;
+};
+
+TEST_F(ResumeTest, AnInterruptedLevelGoesOnWhereItWasAndOnlyOnce) {
+    game.restartToMap();
+    game.waitForLevel();
+    expectResumed();
+
+    GameController::getInstance().exitGame();
+    game.enterLevel(kLevel);
+    EXPECT_EQ(rules().Score(), 0);
+}
+
+TEST_F(ResumeTest, LeavingFromTheTitleScreenKeepsTheLevel) {
+    game.setActive(false);
+    game.kill();
+    game.start();
+    game.toTitle();
+    game.restartToTitle();  // closed
+    game.pressKey(rt::Key::BACK);
+    game.answerAlert(true);
+    game.kill();
+    game.start();
+    game.toMap();
+    game.waitForLevel();
+    expectResumed();
+}
+
+TEST_F(ResumeTest, AResumePressedEarlyWaitsUnderTheOverlay) {
+    game.restart();
+    // Frames so long that the start button is there before the board's files are.
+    while (!game.find("开 始 游 戏")) game.jump(4);
+    game.tapButton("开 始 游 戏");
+    EXPECT_TRUE(LoadingManager::getInstance().isGameLoading());
+    EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
+    game.waitForLevel();
+    expectResumed();
+}
+
+TEST_F(ResumeTest, DragsOnAResumedBoardTurnNoPage) {
+    struct Page : IMovePage {
+        int getPageNum() const override { return number; }
+        void setPageNum(int page) override { number = page; }
+        int number = 0;
+    };
+    game.restartToTitle();
+    game.advance(2);
+    const auto first = rt::make<Page>();
+    const auto second = rt::make<Page>();
+    ScreenMoveCenter::addMove(first, second, 640);
+    game.toMap();
+    game.waitForLevel();
+    game.drag({500, 500}, {100, 500});
+    EXPECT_EQ(ScreenMoveCenter::currentPage(), first.get());
+}
+
+TEST_F(ResumeTest, ALevelWhoseResultWasAppliedIsNotResumed) {
+    game.setActive(false);
+    game.setActive(true);
+    ASSERT_TRUE(snapshotStored());
+    mainValue().CURRENT_SCENE.clear();
+    GameController::getInstance().ClearGameUi();
+    game.restartToMap();
+    EXPECT_FALSE(data::LastGameInfo::getSnapshot());
+    EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
+}
+
+TEST_F(ResumeTest, ADecidedLevelStoresNoSnapshot) {
+    played.counters.move = 999;
+    played.counters.lostBlock = played.counters.allBlock - played.counters.eraseBlock;
+    rules().intGameSaveData(played);
+    game.setActive(false);
+    EXPECT_FALSE(snapshotStored());
+}
+
+TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedAndDropped) {
+    treasure::Snapshot noBoard = played;
+    noBoard.data.clear();
+    treasure::Snapshot noFile = played;
+    noFile.selectLv = 999;
+    for (const auto& snapshot : {noBoard, noFile}) {
+        data::LastGameInfo::saveToStorage(snapshot);
+        game.kill();
+        game.log().clear();
+        game.start();
+        game.toMap();
+        EXPECT_TRUE(game.logged("the interrupted level"));
+        EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
+        EXPECT_FALSE(LoadingManager::getInstance().isGameLoading());
+        EXPECT_FALSE(snapshotStored());
+    }
+}
+
+}  // namespace
+}  // namespace app
