@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/EmbedClasses.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 #include "runtime/display/TextureAtlas.h"
@@ -9,19 +10,24 @@
 namespace toolkit {
 namespace {
 
-/// The widget sheets in the order of `Sheet`, then the glyph sheets.
-constexpr std::string_view kSheetNames[] = {"uiall",       "uiall2",      "uiother",
-                                            "fontSprite1", "fontSprite2", "fontSprite3"};
+using app::EmbedClasses;
+
+/// The widget sheets in the order of `Sheet`, then the glyph sheets. Each picture lies beside its list.
+constexpr std::string_view kFrameLists[] = {EmbedClasses::UI_XML, EmbedClasses::UI_XML2, EmbedClasses::UI_OTHER_XML, EmbedClasses::UI_FONT_SP1, EmbedClasses::UI_FONT_SP2, EmbedClasses::UI_FONT_SP3};
 constexpr std::size_t kFirstGlyphSheet = 3;
+
+std::string stemOf(std::size_t sheet) {
+    return std::string(kFrameLists[sheet].substr(0, kFrameLists[sheet].rfind('.')));
+}
 
 struct Atlases {
     Atlases() {
         for (std::size_t index = 0; index < sheets.size(); ++index) {
-            sheets[index] = rt::TextureAtlas::fromShipped(fmt::format("embedded/{}", kSheetNames[index]));
+            sheets[index] = rt::TextureAtlas::fromShipped(stemOf(index));
         }
     }
 
-    std::array<rt::Ptr<rt::TextureAtlas>, std::size(kSheetNames)> sheets;
+    std::array<rt::Ptr<rt::TextureAtlas>, std::size(kFrameLists)> sheets;
 };
 
 rt::Ptr<rt::Texture> lookUp(std::size_t sheet, std::string_view name) {
@@ -53,7 +59,7 @@ rt::Ptr<rt::Texture> FACValue::getOtherTextureFrame(int number) {
 
 rt::Ptr<rt::Texture> FACValue::getFontTextureFrame(std::string_view style) {
     const std::string name = fmt::format("Font{}", style);
-    for (std::size_t sheet = kFirstGlyphSheet; sheet < std::size(kSheetNames); ++sheet) {
+    for (std::size_t sheet = kFirstGlyphSheet; sheet < std::size(kFrameLists); ++sheet) {
         if (auto texture = lookUp(sheet, name)) return texture;
     }
     return nullptr;
@@ -63,7 +69,7 @@ rt::Ptr<rt::Texture> FACValue::require(Frame frame) {
     auto texture = lookUp(frame);
     if (!texture) {
         rt::reportMissing("picture",
-                          fmt::format("{} {}", kSheetNames[static_cast<int>(frame.sheet)], frame.number));
+                          fmt::format("{} {}", stemOf(static_cast<std::size_t>(frame.sheet)), frame.number));
     }
     return texture;
 }

@@ -1,5 +1,6 @@
 #include "toolkit/panel/TiShiUI.h"
 
+#include "app/ui/PanelManager.h"
 #include "data/levels/LevelDataManager.h"
 #include "data/tables/GoodData.h"
 #include "foundation/RegExpManager.h"
@@ -21,6 +22,8 @@ constexpr int kFirstPayLevel = 19;
 constexpr double kOkTop = 536;
 constexpr double kPictureY = 128;
 constexpr double kPrizePictureY = 116;
+constexpr double kPrizePictureHeight = 320;
+constexpr double kGemsScale = 1.4;
 constexpr double kTextY = 460;
 constexpr double kStarTextY = 420;
 constexpr double kStarScale = 0.9;
@@ -29,6 +32,13 @@ constexpr double kWidestText = 530;
 struct State {
     bool giftTipDue = false;
 };
+
+template <class Panel>
+void fillAndQueue(Panel& panel) {
+    if (!app::PanelManager::getInstance().prepareToShow(&panel)) return;
+    panel.setData();
+    panel.addToShowList();
+}
 
 }  // namespace
 
@@ -47,9 +57,7 @@ void TiShiUI::setNEED_SHOWLIBAO(bool due) {
 void TiShiUI::offerFirstPayIfDue() {
     if (data::LevelDataManager::getInstence().getMaxFinishLevel() != kFirstPayLevel) return;
     if (shop::FirstPayPanel::MAXLV_SHOW() || meta::TopBar::hasBuyFirPay()) return;
-    auto& offer = shop::FirstPayPanel::getInstanse();
-    offer.setData();
-    offer.addToShowList();
+    fillAndQueue(shop::FirstPayPanel::getInstanse());
     shop::FirstPayPanel::setMAXLV_SHOW(true);
 }
 
@@ -89,8 +97,10 @@ void TiShiUI::fillPrize(std::string_view iconId, int count) {
     } else if (const data::Goods* goods = data::GoodData::getGood(goodsId)) {
         text += goods->name;
     }
-    fill(gems ? ui::picture("baoshi04") : ui::goodsPicture(goodsId), kPrizePictureY, "SysGreen", text + "！",
-         kTextY);
+    // The gem picture is smaller than an item's, and would look lost at the top of the frame.
+    const auto picture = gems ? ui::scaled(ui::picture("baoshi04"), kGemsScale) : ui::goodsPicture(goodsId);
+    const double y = kPrizePictureY + (gems ? (kPrizePictureHeight - ui::heightOf(picture)) / 2 : 0);
+    fill(picture, y, "SysGreen", text + "！", kTextY);
 }
 
 void TiShiUI::fill(rt::Ptr<rt::Node> picture, double pictureY, std::string_view style, std::string_view text,
@@ -104,9 +114,7 @@ void TiShiUI::close() {
     const int type = type_;  // the panel that comes next may be this one, filled anew
     type == DISHI_REWARD_UI ? removeSelf() : removeFromShowList();
     if (type != LIBAO_UI) return;
-    auto& gifts = meta::GiftPanel::getInstance();
-    gifts.setData();
-    gifts.addToShowList();
+    fillAndQueue(meta::GiftPanel::getInstance());
     meta::TopBar::getInstanse().removeBottomBtnIcon(meta::TopBar::GIFT_TYPE);
 }
 
