@@ -84,7 +84,8 @@ TEST_F(ButtonTest, ACompositeButtonCentresItsRow) {
     const auto two = rt::make<SpeBtn>(BTN_GREEN, "购买", "", ICON_JEWEL_SMALL);
     EXPECT_EQ(two->getFont()->position(), (rt::Point{two->getIcon()->width() + 10, 9}));
 
-    const auto three = ui::put(root, rt::make<SpeBtn>(BTN_YELLOW_LEFT, "补满", "10", ICON_JEWEL_SMALL), 300, 600);
+    const auto three =
+        ui::put(root, rt::make<SpeBtn>(BTN_YELLOW_LEFT, "补满", "10", ICON_JEWEL_SMALL), 300, 600);
     three->getIcon()->setScale(0.5);
     three->reset();
     EXPECT_EQ(three->getNum()->position(), (rt::Point{three->getIcon()->width() + 5, 5}));

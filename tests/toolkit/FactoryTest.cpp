@@ -35,8 +35,10 @@ TEST_F(FactoryTest, EveryBackgroundBuildsWithAllItsSlices) {
 
         // Art that is no larger than its insets would leave a hole where the stretched pieces belong.
         double area = 0;
-        for (const rt::Image* piece : harness.findAll<rt::Image>(background.get())) area += piece->width() * piece->height();
-        const bool hasHead = (id >= BG_V_ONE && id <= BG_H_ONE) || id == BG_FREESTYLE_ONE || id == BG_FREESTYLE_TWO;
+        for (const rt::Image* piece : harness.findAll<rt::Image>(background.get()))
+            area += piece->width() * piece->height();
+        const bool hasHead =
+            (id >= BG_V_ONE && id <= BG_H_ONE) || id == BG_FREESTYLE_ONE || id == BG_FREESTYLE_TWO;
         if (!hasHead) {
             EXPECT_DOUBLE_EQ(area, background->width() * background->height());
         }
@@ -48,8 +50,10 @@ TEST_F(FactoryTest, EveryIconAndNamedBitmapBuilds) {
     for (int id = ICON_GREEN_TICK; id <= ICON_FIRPAY_LINE; ++id) {
         EXPECT_TRUE(unused.contains(id) || shows(ui::icon(id))) << id;
     }
-    for (const int goodsId : {139, 138, 135, 130, 129, 1024, 14, 15}) EXPECT_TRUE(shows(ui::goodsPicture(goodsId)));
-    for (const char* name : {"libao1", "libao2", "libao3", "AddLife", "FailUseItemPanel", "gems_1", "gems_2", "gems_3", "gems_4"}) {
+    for (const int goodsId : {139, 138, 135, 130, 129, 1024, 14, 15})
+        EXPECT_TRUE(shows(ui::goodsPicture(goodsId)));
+    for (const char* name : {"libao1", "libao2", "libao3", "AddLife", "FailUseItemPanel", "gems_1", "gems_2",
+                             "gems_3", "gems_4"}) {
         EXPECT_TRUE(shows(ui::bitmap(name))) << name;
     }
     EXPECT_NE(ui::bitmap("libao1")->texture(), ui::bitmap("libao1")->texture());
@@ -61,7 +65,8 @@ TEST_F(FactoryTest, EveryButtonBuildsAndKeepsItsSizeWhilePressed) {
     for (int id = BTN_SCROLL_BAR; id <= BTN_FIR_PAY; ++id) {
         if (other.contains(id)) continue;
         SCOPED_TRACE(id);
-        const auto button = rt::stage().addChild(labelled.contains(id) ? ui::button(id, "1", 300) : ui::button(id));
+        const auto button =
+            rt::stage().addChild(labelled.contains(id) ? ui::button(id, "1", 300) : ui::button(id));
         ASSERT_TRUE(shows(button));
         const rt::Rect bounds = button->bounds();
         const rt::Rect up = regionShownBy(button);
@@ -76,13 +81,15 @@ TEST_F(FactoryTest, EveryButtonBuildsAndKeepsItsSizeWhilePressed) {
 }
 
 TEST_F(FactoryTest, SizesAreTheCallersOrTheRecipes) {
-    EXPECT_EQ(grid.getThreeGridLMR(BG_TOP_CELL_W, 180, 85)->bounds(), (rt::Rect{0, 0, 180, FACValue::getUITextureFrame(65)->height()}));
+    EXPECT_EQ(grid.getThreeGridLMR(BG_TOP_CELL_W, 180, 85)->bounds(),
+              (rt::Rect{0, 0, 180, FACValue::getUITextureFrame(65)->height()}));
     EXPECT_EQ(grid.getThreeTMU(BG_OUT_OF_MOVE, 10, 200)->bounds(), (rt::Rect{0, 0, 768, 200}));
     EXPECT_EQ(grid.getBmp(BG_FIRST_PAY)->bounds(), (rt::Rect{0, 0, 522, 167}));
 
     const double bottom = FACValue::getOtherTextureFrame(3)->height() - 155;
     EXPECT_EQ(grid.getBmp(BG_FTUE)->height(), 45 + 155 + 30 + bottom);
-    const auto window = std::dynamic_pointer_cast<rt::Sprite>(grid.getNineGridBmp(BG_FREESTYLE_TWO, 586, 150));
+    const auto window =
+        std::dynamic_pointer_cast<rt::Sprite>(grid.getNineGridBmp(BG_FREESTYLE_TWO, 586, 150));
     EXPECT_EQ(window->getChildAt(0)->bounds(), (rt::Rect{0, 55, 586, 45 + 150 + 30 + 30 + bottom}));
     EXPECT_EQ(window->getChildAt(1)->bounds().center().x, 586 / 2 - 5);
 }

@@ -20,7 +20,8 @@ using Axis = std::vector<Stretch>;
 std::vector<int> expand(const Axis& runs) {
     std::vector<int> sources;
     for (const Stretch& run : runs) {
-        for (int index = 0; index < run.count; ++index) sources.push_back(run.first + (run.advances ? index : 0));
+        for (int index = 0; index < run.count; ++index)
+            sources.push_back(run.first + (run.advances ? index : 0));
     }
     return sources;
 }
@@ -72,8 +73,8 @@ protected:
 };
 
 TEST_F(SliceTest, NineSliceKeepsItsCornersAndStretchesTheRest) {
-    expectPixels(NineGridTools::getGrid9Bitmap(art(21, 13), 50, 40, 10, 6), {{0, 10}, {10, 30, false}, {11, 10}},
-                 {{0, 6}, {6, 28, false}, {7, 6}});
+    expectPixels(NineGridTools::getGrid9Bitmap(art(21, 13), 50, 40, 10, 6),
+                 {{0, 10}, {10, 30, false}, {11, 10}}, {{0, 6}, {6, 28, false}, {7, 6}});
     expectPixels(NineGridTools::getGrid9Bitmap(art(40, 30), 40, 30, 10, 6), {{0, 40}}, {{0, 30}});
 }
 
@@ -110,9 +111,11 @@ TEST_F(SliceTest, SquashedRemaindersShowTheWholeTile) {
     // With insets only at the left and the top: a corner, two edges and the centre.
     const auto tile = art(12, 12);
     EXPECT_EQ(pieces(ImgTools::copyBmpData(tile, 17, 13, 2, 2, 0, 0)),
-              (Pieces{"0,0 2x2<2x2", "2,0 15x2<10x2", "0,2 2x10<2x10", "2,2 15x10<10x10", "0,12 2x1<2x10", "2,12 15x1<10x10"}));
+              (Pieces{"0,0 2x2<2x2", "2,0 15x2<10x2", "0,2 2x10<2x10", "2,2 15x10<10x10", "0,12 2x1<2x10",
+                      "2,12 15x1<10x10"}));
     EXPECT_EQ(pieces(ImgTools::copyBmpData4(tile, 17, 13, 2, 2, 0, 0)),
-              (Pieces{"0,0 2x2<2x2", "2,0 10x2<10x2", "12,0 5x2<10x2", "0,2 2x11<2x10", "2,2 10x11<10x10", "12,2 5x11<10x10"}));
+              (Pieces{"0,0 2x2<2x2", "2,0 10x2<10x2", "12,0 5x2<10x2", "0,2 2x11<2x10", "2,2 10x11<10x10",
+                      "12,2 5x11<10x10"}));
     EXPECT_EQ(pieces(ImgTools::copyBmpData3(tile, 17, 13, 2, 2, 0, 0)),
               (Pieces{"0,0 2x2<2x2", "2,0 15x2<10x2", "0,2 2x11<2x10", "2,2 10x10<10x10", "12,2 5x10<10x10",
                       "2,12 10x1<10x10", "12,12 5x1<10x10"}));
@@ -122,14 +125,18 @@ TEST_F(SliceTest, PartialAndTwoSlices) {
     const auto frame = art(30, 30);
     EXPECT_EQ(pieces(NineGridTools::getGridCenterBitmap(frame, 50, 40, 10, 5)), Pieces{"10,5 30x30<10x20"});
     EXPECT_EQ(pieces(NineGridTools::getGridLRUPBitmap(frame, 50, 40, 10, 5)),
-              (Pieces{"10,0 30x5<10x5", "0,5 10x30<10x20", "10,5 30x30<10x20", "40,5 10x30<10x20", "10,35 30x5<10x5"}));
-    EXPECT_EQ(pieces(NineGridTools::getGrid2BitmapLR(frame, 50, 10)), (Pieces{"0,0 10x30<10x30", "10,0 40x30<20x30"}));
-    EXPECT_EQ(pieces(NineGridTools::getGrid2BitmapUD(frame, 50, 10, "D")), (Pieces{"0,0 30x40<30x10", "0,40 30x20<30x20"}));
+              (Pieces{"10,0 30x5<10x5", "0,5 10x30<10x20", "10,5 30x30<10x20", "40,5 10x30<10x20",
+                      "10,35 30x5<10x5"}));
+    EXPECT_EQ(pieces(NineGridTools::getGrid2BitmapLR(frame, 50, 10)),
+              (Pieces{"0,0 10x30<10x30", "10,0 40x30<20x30"}));
+    EXPECT_EQ(pieces(NineGridTools::getGrid2BitmapUD(frame, 50, 10, "D")),
+              (Pieces{"0,0 30x40<30x10", "0,40 30x20<30x20"}));
     EXPECT_EQ(pieces(NineGridTools::getGrid2BitmapLR(frame, 50, 10, "U")), Pieces{});
 }
 
 TEST_F(SliceTest, CapsThatDoNotFitShrinkAndArtWithoutAMiddleEnds) {
-    EXPECT_EQ(pieces(NineGridTools::getGrid3BitmapLR(art(30, 5), 12, 10)), (Pieces{"0,0 6x5<10x5", "6,0 6x5<10x5"}));
+    EXPECT_EQ(pieces(NineGridTools::getGrid3BitmapLR(art(30, 5), 12, 10)),
+              (Pieces{"0,0 6x5<10x5", "6,0 6x5<10x5"}));
     EXPECT_EQ(ImgTools::copyBmpDataLMR(art(10, 5), 100, 5, 5)->numChildren(), 2);
 }
 

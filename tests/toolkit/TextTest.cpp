@@ -16,7 +16,11 @@ class TextTest : public testing::Test {
 protected:
     TextTest() {
         UIEngine::installed();
-        font.setRectsData({{U'甲', {0, 0, 38, 42}}, {U'乙', {0, 0, 40, 42}}, {U'丙', {0, 0, 37, 42}}, {U' ', {0, 0, 40, 42}}}, 0, 0);
+        font.setRectsData({{U'甲', {0, 0, 38, 42}},
+                           {U'乙', {0, 0, 40, 42}},
+                           {U'丙', {0, 0, 37, 42}},
+                           {U' ', {0, 0, 40, 42}}},
+                          0, 0);
     }
 
     static bool inGlyphs(const rt::Ptr<rt::Node>& text) { return dynamic_cast<rt::Sprite*>(text.get()); }
@@ -55,7 +59,8 @@ TEST_F(TextTest, LayoutExamples) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text + (" in " + std::to_string(each.width)));
-        const auto text = FontChangeLine::layOut(font, each.text, each.width, each.align, each.lineGap, each.spacing);
+        const auto text =
+            FontChangeLine::layOut(font, each.text, each.width, each.align, each.lineGap, each.spacing);
         EXPECT_EQ(glyphPlaces(text), each.places);
         EXPECT_EQ((rt::Point{text->width(), text->height()}), each.size);
     }
@@ -78,16 +83,29 @@ TEST_F(TextTest, EveryStyleHasAllItsGlyphsAtTheirSizes) {
         {"AntPoint", 60, {19, 52, 31, 50, 44, 47, 42, 46, 42, 44, 47}, U"/:"},
         {"Gray", 48, {44, 44, 22, 39, 35, 39, 36, 39, 35, 36, 40}, U""},
         {"Orange", 70, {57, 57, 36, 55, 49, 52, 47, 51, 47, 49, 52}, U""},
-        {"PageNum", 112, {86, 71, 40, 63, 59, 64, 59, 64, 59, 60, 64}, U"!?,.+-*/':点击块就能使用道具加载中更多管卡即将开启敬请期待"},
-        {"Blue", 42, {40, 26, 14, 23, 22, 24, 22, 24, 21, 22, 23},
-         U"+-*/:%元第关神秘宝箱背包礼补充钻石体力区域解锁道具游戏内帮助公告日登陆奖励分数收集历史最高提示更新客服"
+        {"PageNum",
+         112,
+         {86, 71, 40, 63, 59, 64, 59, 64, 59, 60, 64},
+         U"!?,.+-*/':点击块就能使用道具加载中更多管卡即将开启敬请期待"},
+        {"Blue",
+         42,
+         {40, 26, 14, 23, 22, 24, 22, 24, 21, 22, 23},
+         U"+-*/"
+         U":%元第关神秘宝箱背包礼补充钻石体力区域解锁道具游戏内帮助公告日登陆奖励分数收集历史最高提示更新客服"
          U"每消除温馨首手畅玩兑换码"},
-        {"GreenBtn", 55, {40, 27, 23, 27, 28, 27, 27, 27, 27, 28, 27},
+        {"GreenBtn",
+         55,
+         {40, 27, 23, 27, 28, 27, 27, 27, 27, 28, 27},
          U"+-*返回道具补充开启宝箱领取奖励下一关页立即恢复解锁使用确定始继续游戏知了好的购买获"},
         {"GreenNum", 38, {24, 22, 11, 19, 18, 20, 18, 20, 18, 19, 20}, U"!?,.+-*"},
         {"HiSocre", 61, {40, 43, 21, 38, 35, 39, 36, 39, 35, 35, 39}, U"!?,.+-*"},
-        {"Red", 41, {38, 26, 14, 23, 22, 24, 22, 24, 21, 22, 23}, U"+-*步数用完目标丢失未达成退出游戏离开关闭提示支付败宝藏"},
-        {"YwlRedBtn", 57, {20, 27, 23, 27, 28, 27, 27, 27, 27, 28, 27},
+        {"Red",
+         41,
+         {38, 26, 14, 23, 22, 24, 22, 24, 21, 22, 23},
+         U"+-*步数用完目标丢失未达成退出游戏离开关闭提示支付败宝藏"},
+        {"YwlRedBtn",
+         57,
+         {20, 27, 23, 27, 28, 27, 27, 27, 27, 28, 27},
          U"+-*:￥再试一次退出游戏放弃离开始恢复购买关闭补满过目标解锁第日元原现价"},
         {"DiJiGuan", 150, {89, 105, 64, 99, 90, 98, 92, 96, 90, 93, 95}, U"+第关"},
     };

@@ -82,7 +82,8 @@ TEST_F(SchedulerTest, AFadeBeginsOneIntervalIn) {
 }
 
 TEST_F(SchedulerTest, WhatACallbackPushesWaitsForTheNextFrame) {
-    scheduler.pushTeamAlpha({a}, 0, 1, 0, nullptr, [&] { scheduler.pushTeamAlpha({b}, 0, 1, 0); }, 0.125);
+    scheduler.pushTeamAlpha(
+        {a}, 0, 1, 0, nullptr, [&] { scheduler.pushTeamAlpha({b}, 0, 1, 0); }, 0.125);
     ticks(1);
     EXPECT_EQ(b->alpha(), 0);
     ticks(1);

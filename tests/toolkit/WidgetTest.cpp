@@ -106,14 +106,21 @@ TEST_F(WidgetTest, TheListScrollsWithinItsRows) {
 }
 
 TEST_F(WidgetTest, AnOffsetReplacesTheCentredCoordinate) {
-    EXPECT_EQ(CenterSprite::filling(rt::make<rt::Quad>(40, 20), 0, 12)->bounds(), (rt::Rect{-20, 12, 40, 20}));
+    EXPECT_EQ(CenterSprite::filling(rt::make<rt::Quad>(40, 20), 0, 12)->bounds(),
+              (rt::Rect{-20, 12, 40, 20}));
     EXPECT_FALSE(CenterSprite::filling(nullptr));
 }
 
 TEST(UIToolTest, FormatsNumbersAndCutsTextsByCharacters) {
     const std::tuple<double, int, const char*> cases[] = {
-        {1234567, 0, "1,234,567"}, {1234567, 1, "1,234,567.00"}, {1234.5, 0, "1,234.50"}, {1234.567, 0, "1,234.56"},
-        {0.5, 0, "0.50"},          {0.29, 0, "0.29"},            {999, 0, "999"},         {-5, 0, "0"},
+        {1234567, 0, "1,234,567"},
+        {1234567, 1, "1,234,567.00"},
+        {1234.5, 0, "1,234.50"},
+        {1234.567, 0, "1,234.56"},
+        {0.5, 0, "0.50"},
+        {0.29, 0, "0.29"},
+        {999, 0, "999"},
+        {-5, 0, "0"},
         {1e21, 0, "0"},
     };
     for (const auto& [number, kind, text] : cases) EXPECT_EQ(UITool::setNumberFormatter(number, kind), text);
@@ -133,7 +140,8 @@ TEST_F(WidgetTest, AHeartFliesBetweenScreenPointsAndLetsTapsThrough) {
     ui::onTap(rt::stage().add<rt::Quad>(640, 960), nullptr, [&] { ++taps; });
     const auto layer = rt::stage().addChild(rt::share(&EffectManager::getInstance()));
     int landed = 0;
-    layer->playFlyHeart({6, 6, 100, 200}, nullptr, [&] { ++landed; }, 0.3, 0.4);
+    layer->playFlyHeart(
+        {6, 6, 100, 200}, nullptr, [&] { ++landed; }, 0.3, 0.4);
     const auto heart = layer->getChildAt(0);
     layer->playFlyHeart({0, 0, 9, 9}, nullptr, {});
 

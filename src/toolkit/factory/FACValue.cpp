@@ -13,7 +13,9 @@ namespace {
 using app::EmbedClasses;
 
 /// The widget sheets in the order of `Sheet`, then the glyph sheets. Each picture lies beside its list.
-constexpr std::string_view kFrameLists[] = {EmbedClasses::UI_XML, EmbedClasses::UI_XML2, EmbedClasses::UI_OTHER_XML, EmbedClasses::UI_FONT_SP1, EmbedClasses::UI_FONT_SP2, EmbedClasses::UI_FONT_SP3};
+constexpr std::string_view kFrameLists[] = {EmbedClasses::UI_XML,       EmbedClasses::UI_XML2,
+                                            EmbedClasses::UI_OTHER_XML, EmbedClasses::UI_FONT_SP1,
+                                            EmbedClasses::UI_FONT_SP2,  EmbedClasses::UI_FONT_SP3};
 constexpr std::size_t kFirstGlyphSheet = 3;
 
 std::string stemOf(std::size_t sheet) {

@@ -27,7 +27,9 @@ using namespace toolkit;
 /// Sets captioned nodes in rows, left to right, and saves as much of the screen as they take.
 class ContactSheet {
 public:
-    explicit ContactSheet(std::uint32_t paper = 0x7FB8C9) { rt::stage().add<rt::Quad>(kWidth, kHeight, paper); }
+    explicit ContactSheet(std::uint32_t paper = 0x7FB8C9) {
+        rt::stage().add<rt::Quad>(kWidth, kHeight, paper);
+    }
 
     void add(const std::string& caption, const rt::Ptr<rt::Node>& node, double scale = 1) {
         const auto label = rt::makeTextImage(caption, {.size = 14});
@@ -81,14 +83,17 @@ GALLERY_SCREEN(toolkit_backgrounds) {
 
 GALLERY_SCREEN(toolkit_icons) {
     ContactSheet sheet;
-    for (const int id : idsUpTo(ICON_FIRPAY_LINE, {23, 24, 25, 26, 59})) sheet.add(std::to_string(id), ui::fitted(ui::icon(id), 240));
+    for (const int id : idsUpTo(ICON_FIRPAY_LINE, {23, 24, 25, 26, 59}))
+        sheet.add(std::to_string(id), ui::fitted(ui::icon(id), 240));
     sheet.save(album);
 }
 
 GALLERY_SCREEN(toolkit_buttons) {
     ContactSheet sheet;
-    for (const int id : idsUpTo(BTN_FIR_PAY, {4, 5, 6, 7, 9, 10, 13, 14, 18, 21, 22, 25})) sheet.add(std::to_string(id), ui::button(id));
-    for (const int id : {4, 5, 6, 7, 9, 21, 29}) sheet.add(std::to_string(id) + " labelled", ui::button(id, "购买", 260));
+    for (const int id : idsUpTo(BTN_FIR_PAY, {4, 5, 6, 7, 9, 10, 13, 14, 18, 21, 22, 25}))
+        sheet.add(std::to_string(id), ui::button(id));
+    for (const int id : {4, 5, 6, 7, 9, 21, 29})
+        sheet.add(std::to_string(id) + " labelled", ui::button(id, "购买", 260));
     sheet.add("41 labelled", ui::button(BTN_YELLOW, "25", 260));
 
     IFacBtn& buttons = *UIEngine::installed().getFacBtn();
@@ -117,7 +122,8 @@ GALLERY_SCREEN(toolkit_texts) {
             text += rt::encodeUtf8(character) + (++count % 7 == 0 ? " " : "");
         }
         const std::string name(style.name);
-        sheet.add(name, text.empty() ? ui::text(name, "羽泽寻宝 1.0") : ui::text(name, text, ContactSheet::kWidth - 40));
+        sheet.add(name, text.empty() ? ui::text(name, "羽泽寻宝 1.0")
+                                     : ui::text(name, text, ContactSheet::kWidth - 40));
     }
     sheet.add("Blue, fallen back", ui::freeText("Blue", "没有字形的句子"));
     sheet.add("Orange, fallen back", ui::freeText("Orange", "1,000"));
@@ -127,7 +133,8 @@ GALLERY_SCREEN(toolkit_texts) {
 GALLERY_SCREEN(toolkit_frames) {
     ContactSheet sheet;
     app::mainValue().setSELECTED_LEVEL(125);
-    for (int type = 0; type < Fwin::kTypeCount; ++type) sheet.add(std::to_string(type), rt::make<Fwin>(type, "提 示"), 0.4);
+    for (int type = 0; type < Fwin::kTypeCount; ++type)
+        sheet.add(std::to_string(type), rt::make<Fwin>(type, "提 示"), 0.4);
     sheet.add("simple", rt::make<UICommonPanel>(BG_H_ONE, "帮助"), 0.4);
     sheet.save(album);
 }
@@ -136,7 +143,8 @@ GALLERY_SCREEN(toolkit_tip) {
     ContactSheet sheet;
     data::loadInfoFile();
     const std::pair<int, const char*> occasions[] = {
-        {TiShiUI::LIBAO_UI, ""}, {TiShiUI::DISHI_REWARD_UI, "139"}, {TiShiUI::DISHI_REWARD_UI, "-1"}, {TiShiUI::TOPSTAR_UI, ""}, {TiShiUI::GRAY_BLOCK_UI, ""},
+        {TiShiUI::LIBAO_UI, ""},   {TiShiUI::DISHI_REWARD_UI, "139"}, {TiShiUI::DISHI_REWARD_UI, "-1"},
+        {TiShiUI::TOPSTAR_UI, ""}, {TiShiUI::GRAY_BLOCK_UI, ""},
     };
     for (const auto& [type, prize] : occasions) {
         const auto tip = rt::make<TiShiUI>();
@@ -160,7 +168,8 @@ GALLERY_SCREEN(toolkit_widgets) {
         list->addToScrollBar(cell);
     }
     sheet.add("list", list);
-    sheet.add("buy button", UITool::getBuyBtn(ui::button(BTN_GREEN), "解锁", "25", ui::icon(ICON_JEWEL_SMALL), 10));
+    sheet.add("buy button",
+              UITool::getBuyBtn(ui::button(BTN_GREEN), "解锁", "25", ui::icon(ICON_JEWEL_SMALL), 10));
     for (const int flip : {1, -1}) {
         const auto tips = rt::make<TipsManager>();
         tips->showTips(*tips, 300, flip, flip, "+1,500!");
