@@ -36,6 +36,7 @@
 #include "runtime/device/BackgroundAudio.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/UrlMonitor.h"
+#include "runtime/store/LocalStore.h"
 #include "toolkit/layer/AlertManager.h"
 #include "toolkit/layer/EffectManager.h"
 #include "toolkit/layer/TipsManager.h"
@@ -44,6 +45,16 @@
 
 namespace app {
 namespace {
+
+/// A second game would otherwise lose everything played in it without a word.
+void warnIfSaveIsTaken() {
+    if (!rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL)).heldElsewhere()) return;
+    const rt::Alert warning{"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续",
+                            "退出"};
+    rt::Alerts::getInstance().show(nullptr, warning, [](bool leave) {
+        if (leave) rt::Application::getInstance().exit();
+    });
+}
 
 void initBackgroundAudio() {
     if (mainValue().mxSoundManager->musicEnable()) rt::service<rt::BackgroundAudio>().init();
@@ -70,6 +81,7 @@ void Main::rootInited() {
     data::Storage::init();
     mainValue().Init();
     addLayers();
+    warnIfSaveIsTaken();
 
     WorldTimer::getInstance().start(gameStage());
     rt::delayedCall(this, kServerWaitSeconds, [this] { onServerWaitOver(); });
