@@ -1,7 +1,6 @@
 // Setting a level up and scrolling it; GameCoreInput.cpp has the touches.
 #include "treasure/view/GameCore.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/MainValue.h"
@@ -24,6 +23,8 @@ namespace {
 constexpr int kSeeds = 999;
 constexpr double kSlideSecondsPerLine = 0.15;
 constexpr double kResumedStartDelay = 0.01;
+/// What the shown area leaves below the window: the whole rail fits, under a glimpse of the next line.
+constexpr double kEndLineHeight = 10;
 
 struct State {
     bool isLastGame = false;
@@ -41,7 +42,7 @@ GameCore::GameCore(ILevelScreen& screen)
       view_(add<GameView>(engine_.board(), events_)),
       endLine_(add<rt::Sprite>()),
       foreground_(add<GameForeground>()),
-      effect_(add<GameCoreEffect>(engine_.board())) {
+      effect_(add<GameCoreEffect>(engine_.board(), *view_)) {
     setClipRect(shownArea(0));
 }
 
@@ -133,8 +134,9 @@ void GameCore::drawEndLine() {
     }
     if (open.empty()) return;
     const auto strip = rt::Texture::fromBitmap(background_->drawEndLine(open.front(), open.back()));
-    endLine_->add<rt::Image>(strip)->setPosition(-GameBackground::kEndLineOverhang,
-                                                 MapData().EndLine() * BlockHeight + 1);
+    const auto image = endLine_->add<rt::Image>(strip);
+    image->setPosition(-GameBackground::kEndLineOverhang, MapData().EndLine() * BlockHeight + 1);
+    image->setHeight(kEndLineHeight);
 }
 
 }  // namespace treasure

@@ -18,6 +18,8 @@ namespace {
 constexpr double kRocketDelay = 0.2;
 constexpr double kRocketSeconds = 0.4;
 constexpr double kRocketEndX = -500;
+/// The tint of a block's shards, for each of kColours as shown.
+constexpr std::uint32_t kShardTints[] = {0x6FDC45, 0x45B4FF, 0xFFD23E, 0xFF6256, 0xC078FA};
 
 /// The armature of a booster's blast, which its goods row may rename.
 std::string blastArmature(int id) {
@@ -39,8 +41,14 @@ bool GameCoreEffect::playOnce(const rt::Ptr<rt::Armature>& armature, const char*
     return true;
 }
 
+rt::Ptr<rt::Armature> GameCoreEffect::getExploreEftByUnit(const Unit& unit) const {
+    if (!IsBasicUnit(&unit)) return GameLumoRes::Instance().GetExploreEffect(unit.RealType());
+    const auto burst = GameLumoRes::Instance().GetExploreEffect(0);
+    if (burst) burst->tint("shards", kShardTints[colourIndex(pictures_.getConverColor(unit.Type()))]);
+    return burst;
+}
+
 bool GameCoreEffect::showEffect(Unit& unit) {
-    const GameLumoRes& res = GameLumoRes::Instance();
     const int code = unit.RealType();
     rt::Point at = centerOf(unit.cell());
     switch (code) {
@@ -52,13 +60,13 @@ bool GameCoreEffect::showEffect(Unit& unit) {
             [[fallthrough]];
         case BusterType:
         case BombType:
-            return playOnce(res.getArmature(blastArmature(code)), "5", at, true);
+            return playOnce(GameLumoRes::Instance().getArmature(blastArmature(code)), "5", at, true);
         case PliersType:
         case KeyType:
         case kOrbCode:
             return false;
         default:
-            return playOnce(res.GetExploreEffect(IsBasicUnit(&unit) ? 0 : code), "1", at, true);
+            return playOnce(getExploreEftByUnit(unit), "1", at, true);
     }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "treasure/view/BatchedLayer.h"
-#include "treasure/view/UnitDisplay.h"
+#include "treasure/view/UnitPictures.h"
 
 namespace treasure {
 
 /// The top layer of the board: explosions, the rocket's flight and the orb's lightning. Each ends by itself.
 class GameCoreEffect : public BatchedLayer {
 public:
-    explicit GameCoreEffect(const GameMapData& board) : board_(board) { setTouchable(false); }
+    GameCoreEffect(const GameMapData& board, const UnitPictures& pictures)
+        : board_(board), pictures_(pictures) {
+        setTouchable(false);
+    }
 
     /// Plays the effect of a piece that is being erased. Returns whether it has one.
     bool showEffect(Unit& unit);
@@ -17,9 +20,11 @@ public:
 
 private:
     bool playOnce(const rt::Ptr<rt::Armature>& armature, const char* movement, rt::Point at, bool fadeOut);
+    rt::Ptr<rt::Armature> getExploreEftByUnit(const Unit& unit) const;
     void showHorizontalEffect(Unit& rocket);
 
     const GameMapData& board_;
+    const UnitPictures& pictures_;
 };
 
 }  // namespace treasure

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "app/MainValue.h"
 #include "ftue/FtueManager.h"
 #include "runtime/armature/Armature.h"
@@ -65,7 +63,7 @@ int UnitPictures::getConverColor(int code) const {
         return layerCode(layer) + getConverColor(code & 255);
     }
     if (!IsNormalType(code) || !permuted_ || !randomArray()) return code;
-    return (*randomArray())[std::ranges::find(kColours, code) - kColours.begin()];
+    return (*randomArray())[colourIndex(code)];
 }
 
 int UnitPictures::imageCodeOf(const Unit& unit) const {

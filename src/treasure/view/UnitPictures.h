@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +10,11 @@
 #include "treasure/view/UnitDisplay.h"
 
 namespace treasure {
+
+/// A colour's place in kColours.
+constexpr int colourIndex(int colour) {
+    return std::countr_zero(static_cast<unsigned>(colour));
+}
 
 /// Decides how each piece looks: its pictures and armatures, and the colour that it is shown in.
 class UnitPictures {

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/AssetsManager.h"
+#include "data/DataManager.h"
+#include "runtime/display/Texture.h"
+#include "support/Harness.h"
+#include "treasure/view/DrawFrameHelper.h"
+#include "treasure/view/GameLumoRes.h"
+
+namespace treasure {
+namespace {
+
+TEST(GameLumoRes, LoadsOnceAndPrefersADownloadedFrameList) {
+    support::Harness harness;
+    support::writeFile(
+        harness.folders().storage / "DownloadRes/game_region/region.xml",
+        R"(<TextureAtlas><SubTexture name="new" x="0" y="0" width="5" height="5"/></TextureAtlas>)");
+    GameLumoRes& res = GameLumoRes::Instance();
+    int calls = 0;
+    res.startLoadGameRes([&] { ++calls; });
+    harness.advance(0.45);
+    EXPECT_EQ(calls, 0);
+    harness.advance(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(res.getTexture("new") && res.getTexture("132_1") && res.getBasicBlock(16));
+    EXPECT_FALSE(app::AssetsManager::getInstance().isLoaded("MagicCube"));
+
+    res.startLoadGameRes([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+
+    while (data::user().getMaxLevel() <= 30) data::user().setMaxLevel();
+    res.startLoadGameRes({});
+    harness.advance(1);
+    EXPECT_TRUE(res.getArmature("MagicCube1"));
+}
+
+TEST(DrawFrameHelper, ATileFacesTheOpenCellsAroundIt) {
+    // Each piece is filled with its own number, the inner ones plus 10.
+    const auto numbered = [](std::uint32_t first) {
+        DrawFrameHelper::Pieces pieces;
+        for (std::uint32_t i = 1; i < pieces.size(); ++i)
+            pieces[i] = rt::Bitmap(15, 15, 0xFF000000 + first + i);
+        return pieces;
+    };
+    const DrawFrameHelper frame(numbered(10), numbered(0));
+    const CodeGrid map{
+        {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 253, -1, 200, 255, 1, 1, 1, 1}, {1, 1, 1, 251, 1, 1, 1, 1, 1}};
+    const std::pair<Cell, std::array<std::uint32_t, 9>> cases[] = {
+        {{1, 1}, {1, 2, 3, 4, 0, 6, 7, 8, 9}},     // an island
+        {{-1, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 11}},  // the ring's corner
+        {{3, 6}, {2, 2, 2, 0, 0, 0, 0, 0, 0}},     // the ring's side
+        {{1, 3}, {1, 2, 2, 4, 0, 0, 4, 0, 11}},    // a bend
+    };
+    for (const auto& [cell, expected] : cases) {
+        const rt::Bitmap tile = frame.drawWall(DrawFrameHelper::patternOf(map, cell));
+        std::array<std::uint32_t, 9> found;
+        for (int i = 0; i < 9; ++i) found[i] = tile.pixel(7 + i % 3 * 26, 7 + i / 3 * 26) & 0xFF;
+        EXPECT_EQ(found, expected) << cell.line << "," << cell.row;
+    }
+}
+
+}  // namespace
+}  // namespace treasure
