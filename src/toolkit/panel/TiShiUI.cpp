@@ -57,14 +57,7 @@ void TiShiUI::setNEED_SHOWLIBAO(bool due) {
 void TiShiUI::offerFirstPayIfDue() {
     if (data::LevelDataManager::getInstence().getMaxFinishLevel() != kFirstPayLevel) return;
     if (shop::FirstPayPanel::MAXLV_SHOW() || meta::TopBar::hasBuyFirPay()) return;
-<<<<<<< Updated upstream
     fillAndQueue(shop::FirstPayPanel::getInstanse());
-=======
-    auto& offer = shop::FirstPayPanel::getInstanse();
-    if (!app::PanelManager::getInstance().prepareToShow(&offer)) return;
-    offer.setData();
-    offer.addToShowList();
->>>>>>> Stashed changes
     shop::FirstPayPanel::setMAXLV_SHOW(true);
 }
 
@@ -121,14 +114,7 @@ void TiShiUI::close() {
     const int type = type_;  // the panel that comes next may be this one, filled anew
     type == DISHI_REWARD_UI ? removeSelf() : removeFromShowList();
     if (type != LIBAO_UI) return;
-<<<<<<< Updated upstream
     fillAndQueue(meta::GiftPanel::getInstance());
-=======
-    auto& gifts = meta::GiftPanel::getInstance();
-    if (!app::PanelManager::getInstance().prepareToShow(&gifts)) return;
-    gifts.setData();
-    gifts.addToShowList();
->>>>>>> Stashed changes
     meta::TopBar::getInstanse().removeBottomBtnIcon(meta::TopBar::GIFT_TYPE);
 }
 
