@@ -124,9 +124,14 @@ TEST(Turn, MovesLeftBecomeBombsAndOneResult) {
 
 TEST(Turn, TheBombPhaseEndsOnAStuckBoardAndWithoutBombs) {
     for (const int moves : {0, 3}) {
-        TestBoard game(refillLevelOf({{1, 133, 1}, {133, 1, 133}}, moves, 10));
+        Level level = refillLevelOf({{1, 133, 1}, {133, 1, 133}}, moves, 10);
+        level.random = {{"133", 30000}, {"1", 1}};
+        level.superitems = {{BombType, 10}};
+        TestBoard game(level);
+        game.data.setSuperItemID(BombType);
         game.play({8, 1}, BusterType);
         EXPECT_THAT(game.results, IsEmpty());
+        game.gaugeReady = true;
         game.playFinalBombs();
         EXPECT_THAT(game.results, ElementsAre(State::GameEnd));
     }

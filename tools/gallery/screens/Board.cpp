@@ -48,7 +48,7 @@ GALLERY_SCREEN(blasts) {
         int booster;
         double seconds;
     };
-    const Shot shots[] = {{"group", {7, 1}, 0, 0.12},         {"bomb", {6, 6}, 0, 0.15},
+    const Shot shots[] = {{"group", {7, 1}, 0, 0.22},         {"bomb", {6, 6}, 0, 0.15},
                           {"rocket", {2, 7}, 0, 0.47},        {"obstacles", {2, 7}, 0, 0.8},
                           {"orb", {4, 4}, 0, 0.35},           {"column", {4, 2}, VerticalType, 0.15},
                           {"drill", {5, 2}, BusterType, 0.1}, {"refused", {2, 1}, 0, 0.1}};
