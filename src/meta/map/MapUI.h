@@ -12,6 +12,7 @@ public:
     static MapUI& getInstance() { return rt::scoped<MapUI>(); }
 
     static void setCurPage(int /*page*/) {}
+    static void setNeedToNextPage(bool /*need*/) {}
     /// Hands the pages to the swiper.
     void addMainUIMove() {}
 };

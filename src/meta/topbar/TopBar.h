@@ -14,6 +14,12 @@ public:
     enum ButtonType { BAG_TYPE = 1, GIFT_TYPE = 2, DISH_TYPE = 3 };
     static bool hasBuyFirPay() { return false; }
     void removeBottomBtnIcon(int /*type*/) {}
+    void addBottomBtnIcon(int /*type*/) {}
+    static void setBAG_NUM(int /*count*/) {}
+    static void setGIFT_NUM(int /*count*/) {}
+    void enableGiftBtn(bool /*show*/) {}
+    void setDishBtnVisible(bool /*visible*/ = false) {}
+    void setMouseEnabled(bool /*enabled*/ = false) {}
     void update() {}
     void updateStar() {}
     void onGotoGame() {}
