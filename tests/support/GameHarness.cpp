@@ -53,10 +53,7 @@ rt::Node* shownStartButton() {
 }  // namespace
 
 GameHarness::GameHarness(PreparedSave save, HarnessOptions options)
-    : Harness(launchingGame(std::move(save), std::move(options))) {
-    // PLACEHOLDER: until the map's armatures have been drawn.
-    if (!rt::fileExists(folders().application / "assets/outgame2")) expectMissing("assets/outgame2");
-}
+    : Harness(launchingGame(std::move(save), std::move(options))) {}
 
 void GameHarness::toTitle() {
     EXPECT_TRUE(hurryUntil(shownStartButton)) << "the start button never showed";

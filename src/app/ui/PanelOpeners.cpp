@@ -1,6 +1,6 @@
 // The operations of the panel layer that know the individual panels.
 #include "app/Main.h"
-#include "app/ui/PanelManager.h"
+#include "app/ui/PanelOpeners.h"
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
 #include "data/tables/FirPayData.h"
@@ -40,13 +40,6 @@ namespace {
 
 constexpr double kResultDelaySeconds = 0.05;
 constexpr int kFirstPurchasePack = 11;
-
-template <class Panel, class... Data>
-void queueWithData(Panel& panel, Data&&... data) {
-    if (!PanelManager::getInstance().prepareToShow(&panel)) return;
-    panel.setData(std::forward<Data>(data)...);
-    panel.addToShowList();
-}
 
 template <class Panel>
 void queueBuilt(Panel& panel, bool isShowMask = true) {

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "data/save/Storage.h"
-#include "runtime/core/Scope.h"
 #include "runtime/display/Sprite.h"
 
 namespace meta {
 
-// PLACEHOLDER
-/// The holder of the level map.
+/// The holder of the level map, which the map layer takes away while a level runs.
 class BottomBar : public rt::Sprite {
 public:
-    static BottomBar& getInstance() { return rt::scoped<BottomBar>(); }
+    static BottomBar& getInstance();
 
-    void setData(bool /*isFirstLogin*/ = true) { data::Storage::saveLastGameInfo(1); }
-    void GC() {}
+    /// Builds the map and shows it.
+    void setData(bool isFirstLogin = true);
+    /// Fills the slot of the lottery button, which lies over the map until `GC`.
+    void setLotteryButton(rt::Ptr<rt::Node> button);
+    /// Takes the map off, and releases the lottery button.
+    void GC();
     void onWorldTimerRunHandler(double /*seconds*/) {}
+
+private:
+    rt::Ptr<rt::Node> lotteryButton_;
 };
 
 }  // namespace meta

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "treasure/view/BatchedLayer.h"
+#include "runtime/display/BatchedLayer.h"
 #include "treasure/view/UnitPictures.h"
 
 namespace treasure {
 
 /// The top layer of the board: explosions, the rocket's flight and the orb's lightning. Each ends by itself.
-class GameCoreEffect : public BatchedLayer {
+class GameCoreEffect : public rt::BatchedLayer {
 public:
     GameCoreEffect(const GameMapData& board, const UnitPictures& pictures)
         : board_(board), pictures_(pictures) {

@@ -5,7 +5,7 @@
 #include "runtime/tween/Tween.h"
 #include "treasure/rules/GameMapData.h"
 #include "treasure/unit/Pet.h"
-#include "treasure/view/BatchedLayer.h"
+#include "runtime/display/BatchedLayer.h"
 #include "treasure/view/BoardGeometry.h"
 #include "treasure/view/EatTreasure.h"
 #include "treasure/view/GameCoreEvents.h"
@@ -30,7 +30,7 @@ void forgetDisplays(Unit& unit) {
 }  // namespace
 
 GameView::GameView(const GameMapData& board, GameCoreEvents& events)
-    : board_(board), events_(events), pieces_(add<BatchedLayer>()), leaving_(add<BatchedLayer>()) {
+    : board_(board), events_(events), pieces_(add<rt::BatchedLayer>()), leaving_(add<rt::BatchedLayer>()) {
     setTouchable(false);
 }
 

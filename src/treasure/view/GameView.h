@@ -5,7 +5,6 @@
 
 namespace treasure {
 
-class BatchedLayer;
 class GameCoreEvents;
 
 /// Shows the pieces. It decides nothing: the rules say what happened, and the model where everything stands.
@@ -49,8 +48,8 @@ private:
 
     const GameMapData& board_;
     GameCoreEvents& events_;
-    rt::Ptr<BatchedLayer> pieces_;
-    rt::Ptr<BatchedLayer> leaving_;
+    rt::Ptr<rt::Sprite> pieces_;
+    rt::Ptr<rt::Sprite> leaving_;
 };
 
 }  // namespace treasure

@@ -1,23 +1,23 @@
-#include "treasure/view/BatchedLayer.h"
+#include "runtime/display/BatchedLayer.h"
 
 #include <algorithm>
 
 #include "runtime/display/Texture.h"
 
-namespace treasure {
+namespace rt {
 
-void BatchedLayer::paint(rt::Painter& painter, const rt::PaintState& state) const {
-    using Material = std::pair<const rt::TextureSource*, bool>;
+void BatchedLayer::paint(Painter& painter, const PaintState& state) const {
+    using Material = std::pair<const TextureSource*, bool>;
     std::vector<Material> materials;
-    const auto materialOf = [&](const rt::Stamp& stamp) {
+    const auto materialOf = [&](const Stamp& stamp) {
         const Material material{stamp.texture ? &stamp.texture->source() : nullptr,
-                                stamp.state.blend == rt::BlendMode::Add};
+                                stamp.state.blend == BlendMode::Add};
         auto known = std::ranges::find(materials, material);
         if (known == materials.end()) known = materials.insert(known, material);
         return static_cast<int>(known - materials.begin());
     };
 
-    rt::Painter recorder(stamps_);
+    Painter recorder(stamps_);
     for (const auto& child : children()) {
         const std::size_t first = stamps_.size();
         child->render(recorder, state);
@@ -33,7 +33,7 @@ void BatchedLayer::paint(rt::Painter& painter, const rt::PaintState& state) cons
                       [](const Run& run) { return std::tuple(run.depth, run.material, run.first); });
     for (const Run& run : runs_) {
         for (std::size_t i = run.first; i < run.end; ++i) {
-            const rt::Stamp& stamp = stamps_[i];
+            const Stamp& stamp = stamps_[i];
             painter.draw(stamp.state, stamp.size, stamp.color, stamp.texture, stamp.smoothing);
         }
     }
@@ -41,4 +41,4 @@ void BatchedLayer::paint(rt::Painter& painter, const rt::PaintState& state) cons
     runs_.clear();
 }
 
-}  // namespace treasure
+}  // namespace rt

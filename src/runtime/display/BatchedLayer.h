@@ -5,14 +5,14 @@
 #include "runtime/display/Painter.h"
 #include "runtime/display/Sprite.h"
 
-namespace treasure {
+namespace rt {
 
 /// A layer whose children may be drawn in any order, such as pieces in their cells. It draws the first
 /// picture of every child, then the second, and so on, grouped by texture: a few draw calls instead of some
 /// per child.
-class BatchedLayer : public rt::Sprite {
+class BatchedLayer : public Sprite {
 public:
-    void paint(rt::Painter& painter, const rt::PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 
 private:
     /// Consecutive stamps of one child that share a draw call.
@@ -24,8 +24,8 @@ private:
     };
 
     // Kept between frames only for their capacity.
-    mutable std::vector<rt::Stamp> stamps_;
+    mutable std::vector<Stamp> stamps_;
     mutable std::vector<Run> runs_;
 };
 
-}  // namespace treasure
+}  // namespace rt
