@@ -1,6 +1,6 @@
 // The operations of the panel layer that know the individual panels.
-#include "app/Main.h"
 #include "app/ui/PanelOpeners.h"
+#include "app/Main.h"
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
 #include "data/tables/FirPayData.h"

@@ -12,6 +12,7 @@ public:
     void initData() {}
     /// Redraws them from the counters of a resumed level.
     void onRestored() {}
+    void ClearMouseItem() {}
 };
 
 }  // namespace level

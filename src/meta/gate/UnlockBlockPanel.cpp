@@ -52,8 +52,8 @@ UnlockBlockPanel& UnlockBlockPanel::getInstance() {
 
 UnlockBlockPanel::UnlockBlockPanel() {
     fwin_ = add<Fwin>(Fwin::MAPLOCK_UI, ui::tr("区域解锁"));
-    starBg_ =
-        ui::putCenteredX(this, ui::scaled(ui::picture("bigStar"), kStarScale), fwin_->contentCenterX(), kStarTop);
+    starBg_ = ui::putCenteredX(this, ui::scaled(ui::picture("bigStar"), kStarScale), fwin_->contentCenterX(),
+                               kStarTop);
     // A player who has the stars opens the region even by closing the gate.
     ui::onTap(fwin_->getCloseBtn(), this, &UnlockBlockPanel::unlockFun);
 }
@@ -87,8 +87,8 @@ bool UnlockBlockPanel::setData(CallBack callBack) {
     starsPass_ = stars >= row->starcount;
 
     content_ = add<rt::Sprite>();
-    ui::putOn(content_, ui::fitted(ui::scaled(ui::number("PageNum", stars), kTotalScale), kTotalWidth), starBg_,
-              0, kTotalDrop);
+    ui::putOn(content_, ui::fitted(ui::scaled(ui::number("PageNum", stars), kTotalScale), kTotalWidth),
+              starBg_, 0, kTotalDrop);
     // The row is that of the highest level itself, so the region's condition always holds.
     addCondition(0, "通关区域内全部关卡", true);
     addCondition(1, fmt::format("获得{}颗星星可解锁", row->starcount), starsPass_);
@@ -112,7 +112,8 @@ void UnlockBlockPanel::addButtons() {
         ui::onTap(free, this, &UnlockBlockPanel::unlockFun);
         return;
     }
-    const auto gems = sized(rt::make<SpeBtn>(BTN_YELLOW_LEFT, "解锁", std::to_string(cost_), ICON_JEWEL_SMALL));
+    const auto gems =
+        sized(rt::make<SpeBtn>(BTN_YELLOW_LEFT, "解锁", std::to_string(cost_), ICON_JEWEL_SMALL));
     ui::onTap(ui::put(content_, gems, middle - kPairOffset, kButtonY), this, &UnlockBlockPanel::onBuy);
     const auto free = ui::untouchable(sized(rt::make<SpeBtn>(BTN_GREEN_RIGHT, kFreeLabel)));
     ui::put(content_, free, middle + kPairOffset, kButtonY)->setAlpha(kFadedAlpha);

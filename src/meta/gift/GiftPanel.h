@@ -12,6 +12,8 @@ public:
     static GiftPanel& getInstance() { return rt::scoped<GiftPanel>(); }
 
     void setData() {}
+    bool needShowGiftBtn() { return true; }
+    bool checkHasGetBag() { return false; }
 };
 
 }  // namespace meta

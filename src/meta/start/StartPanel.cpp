@@ -98,7 +98,8 @@ void StartPanel::addGoals(const treasure::Level& level) {
     const int rows = static_cast<int>(goals.size());
     for (int row = 0; row < rows; ++row) {
         const auto& goal = goals[row];
-        const auto bar = addRow(row, rows, "SysYellow", foundation::Util::Format(ui::tr(goal.key), goal.value));
+        const auto bar =
+            addRow(row, rows, "SysYellow", foundation::Util::Format(ui::tr(goal.key), goal.value));
         const bool treasures = goal.key == "dialogTreasuresSuccessful";
         // Only the first two rows carry an icon.
         if (row < 2)
@@ -127,8 +128,9 @@ void StartPanel::onTouchPlay() {
 }
 
 void StartPanel::flyHeartTo(const SpeBtn& button, rt::Callback arrived) {
-    const rt::Node& target = button.getIcon() ? *button.getIcon() : button;
-    const rt::Point to = target.localToGlobal({}) + kHeartFromIcon;
+    const rt::Node* target = button.getIcon().get();
+    if (!target) target = &button;
+    const rt::Point to = target->localToGlobal({}) + kHeartFromIcon;
     EffectManager::getInstance().playFlyHeart({kHeartStart.x, kHeartStart.y, to.x, to.y}, this,
                                               std::move(arrived), 0, kHeartRestSeconds);
 }

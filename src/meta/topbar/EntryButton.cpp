@@ -23,7 +23,8 @@ void EntryButton::showBadge(int number) {
     removeBadge();
     badge_ = ui::put(this, rt::make<rt::Sprite>(), kBadgeAt.x, kBadgeAt.y);
     const auto disc = badge_->addChild(ui::scaled(ui::icon(ICON_LV_POINT), kBadgeScale));
-    ui::putOn(badge_, ui::fitted(ui::scaled(ui::number("GreenNum", number), kNumberScale), kNumberWidth), disc);
+    ui::putOn(badge_, ui::fitted(ui::scaled(ui::number("GreenNum", number), kNumberScale), kNumberWidth),
+              disc);
 }
 
 void EntryButton::removeBadge() {

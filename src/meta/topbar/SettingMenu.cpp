@@ -6,6 +6,7 @@
 #include "data/tables/Notice.h"
 #include "foundation/FileUtil.h"
 #include "level/hud/GamePanel.h"
+#include "level/screen/GameUI.h"
 #include "runtime/core/Scope.h"
 #include "runtime/core/Timers.h"
 #include "runtime/display/Stage.h"
@@ -89,7 +90,8 @@ void SettingMenu::reset(bool inLevel) {
     items_ = {exit_, music_.group, effects_.group, help_, redeem_, notice_};
     foldInAtOnce();
     if (!inLevel) std::erase(items_, exit_);
-    for (const auto& item : items_) item->setPosition(inLevel ? kLevelItemX : -item->width() / 2, -itemHeight_ / 2);
+    for (const auto& item : items_)
+        item->setPosition(inLevel ? kLevelItemX : -item->width() / 2, -itemHeight_ / 2);
 }
 
 void SettingMenu::foldOut() {
@@ -153,7 +155,7 @@ bool SettingMenu::runItem(const rt::TouchEvent& event) {
     if (!unfolded_) return false;
     SoundManager& sound = SoundManager::getInstance();
     if (event.endedOn(exit_)) {
-        CLEARMOUSE;
+        level::GameUI::GetInstance().getGamePanel().ClearMouseItem();
         PanelManager::getInstance().addQuitPanel();
     } else if (event.endedOn(music_.group)) {
         sound.setMusicEnable(music_.offMark->visible());

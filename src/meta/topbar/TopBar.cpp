@@ -123,7 +123,8 @@ void TopBar::update() {
 
 void TopBar::updateStar() {
     ui::release(starCount_);
-    starCount_ = ui::scaled(ui::number("PageNum", LevelDataManager::getInstence().getAllStars()), kStarCountScale);
+    starCount_ =
+        ui::scaled(ui::number("PageNum", LevelDataManager::getInstence().getAllStars()), kStarCountScale);
     const double left = mainValue().visibleWidth() - kStarsMargin - ui::widthOf(starCount_);
     ui::put(hud_, starCount_, left, kStarsMiddleY - ui::heightOf(starCount_) / 2);
     if (starPicture_) starPicture_->setPosition(left - starPicture_->width() / 2, kStarsMiddleY);
@@ -151,7 +152,9 @@ EntryButton* TopBar::buttonOf(int type) const {
 }
 
 void TopBar::addBottomBtnIcon(int type) {
-    buttonOf(type)->showBadge(type == BAG_TYPE ? ++state().bagCount : type == GIFT_TYPE ? ++state().giftCount : 1);
+    buttonOf(type)->showBadge(type == BAG_TYPE    ? ++state().bagCount
+                              : type == GIFT_TYPE ? ++state().giftCount
+                                                  : 1);
 }
 
 void TopBar::removeBottomBtnIcon(int type) {

@@ -14,6 +14,7 @@ public:
     static void setAddLIFE_SHOW(bool /*shown*/) {}
     void closePanel() { removeFromShowList(); }
     void GC() {}
+    static void setPayCodeId(int /*packId*/) {}
     void setData() {}
     static bool MAXLV_SHOW() { return getInstanse().offeredAtLevel_; }
     static void setMAXLV_SHOW(bool shown) { getInstanse().offeredAtLevel_ = shown; }

@@ -2,10 +2,10 @@
 
 #include "runtime/armature/Armature.h"
 #include "runtime/core/Timers.h"
+#include "runtime/display/BatchedLayer.h"
 #include "runtime/tween/Tween.h"
 #include "treasure/rules/GameMapData.h"
 #include "treasure/unit/Pet.h"
-#include "runtime/display/BatchedLayer.h"
 #include "treasure/view/BoardGeometry.h"
 #include "treasure/view/EatTreasure.h"
 #include "treasure/view/GameCoreEvents.h"

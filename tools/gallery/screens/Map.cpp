@@ -62,11 +62,6 @@ GALLERY_SCREEN(region_gate) {
 }
 
 GALLERY_SCREEN(start_panel) {
-    constexpr std::pair<const char*, const char*> kLevelFiles[] = {
-        {"one-goal", R"("star1": 5000)"},
-        {"three-goals", R"("star1": 125000, "blockoff": 80, "securenum": 2)"},
-    };
-    (void)kLevelFiles;
     for (const int level : {1, 5, 120}) {
         GameHarness game(playerAt(120));
         game.toMap();
