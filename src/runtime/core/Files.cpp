@@ -20,7 +20,8 @@ Path xdgFolder(const char* variable, const char* belowHome) {
 Path Folders::findApplicationFolder(const std::string& name) {
     std::error_code error;
     const Path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const Path installed = beside.parent_path() / "share" / name;
+    // Not share/NAME, which under the prefix ~/.local is the storage folder.
+    const Path installed = beside.parent_path() / "share" / "games" / name;
     return std::filesystem::is_directory(installed, error) ? installed : beside / "data";
 }
 

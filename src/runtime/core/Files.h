@@ -16,7 +16,7 @@ struct Folders {
 
     /// The folders of the running program, by its own place and the XDG conventions. Creates `storage`.
     static Folders ofThisProgram(const std::string& name);
-    /// "data" beside the running program, or "share/NAME" once it is installed.
+    /// "data" beside the running program, or "share/games/NAME" once it is installed.
     static Path findApplicationFolder(const std::string& name);
 };
 
