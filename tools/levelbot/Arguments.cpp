@@ -29,6 +29,16 @@ int Arguments::number(const std::string& option, int fallback) const {
     return options_.contains(option) ? toNumber(options_.at(option)) : fallback;
 }
 
+std::pair<int, int> Arguments::range(const std::string& option, int last) const {
+    const std::string value = text(option, fmt::format("1-{}", last));
+    const std::size_t dash = value.find('-');
+    const int from = toNumber(value.substr(0, dash));
+    const int to = dash == value.npos ? from : toNumber(value.substr(dash + 1));
+    if (from < 1 || from > to || to > last)
+        throw BadInput(fmt::format("{} must lie within 1-{}", option, last));
+    return {from, to};
+}
+
 void Arguments::allowOnly(std::initializer_list<std::string_view> options) const {
     for (const auto& [option, value] : options_) {
         if (std::ranges::find(options, option) == options.end()) throw BadInput("unknown option " + option);
@@ -44,15 +54,23 @@ int toNumber(std::string_view text) {
     return number;
 }
 
-std::shared_ptr<const treasure::Level> loadLevel(const std::string& path) {
+std::string readText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw BadInput(path + ": cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
+    return text.str();
+}
+
+std::shared_ptr<const treasure::Level> parseLevel(const std::string& text, const std::string& name) {
     std::string problem;
-    auto level = treasure::Level::parse(text.str(), problem);
-    if (!level) throw BadInput(path + ": " + problem);
+    auto level = treasure::Level::parse(text, problem);
+    if (!level) throw BadInput(name + ": " + problem);
     return std::make_shared<const treasure::Level>(std::move(*level));
+}
+
+std::shared_ptr<const treasure::Level> loadLevel(const std::string& path) {
+    return parseLevel(readText(path), path);
 }
 
 }  // namespace levelbot

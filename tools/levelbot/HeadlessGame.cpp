@@ -16,20 +16,29 @@ HeadlessGame::HeadlessGame(std::shared_ptr<const Level> level, int seed) : engin
 HeadlessGame::HeadlessGame(const HeadlessGame& other)
     : EngineHost(), engine_(other.engine_, *this), result_(other.result_) {}
 
+void HeadlessGame::useGauge() {
+    if (!data().SuperItems().empty()) engine_.data().setSuperItemID(data().SuperItems().front().id);
+}
+
+int HeadlessGame::readyItem() const {
+    return data().SuperItemScore() >= data().SuperItemNeedScore() ? data().SuperItemID() : 0;
+}
+
 bool HeadlessGame::start(const Move& move) {
-    if (move.booster != 0) engine_.setCurrentUseItem(GameItem(move.booster));
+    if (move.fromGauge && move.booster != readyItem()) return false;
+    if (move.booster != 0) engine_.setCurrentUseItem(GameItem(move.booster, move.fromGauge));
     if (IsKeyOrPliersType(move.booster)) {
         engine_.eraseRightNow();
     } else {
         engine_.tap(move.cell);
     }
     engine_.setCurrentUseItem(std::nullopt);
-    return engine_.isTurnRunning();
+    return isBusy();
 }
 
 int HeadlessGame::runTurn() {
     int ticks = 0;
-    for (; engine_.isTurnRunning(); ++ticks) engine_.onUpdate();
+    for (; isBusy(); ++ticks) engine_.onUpdate();
     return ticks;
 }
 

@@ -4,8 +4,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "levelbot/HeadlessGame.h"
-
 namespace levelbot {
 namespace {
 
@@ -43,12 +41,17 @@ nlohmann::ordered_json describe(const HeadlessGame& game, const Turn& turn) {
 
 }  // namespace
 
+std::vector<Move> parseMoves(const std::string& text) {
+    std::vector<Move> moves;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) moves.push_back(parseMove(word));
+    return moves;
+}
+
 int replay(const Arguments& arguments, std::ostream& out) {
     arguments.allowOnly({"--seed", "--moves"});
     if (arguments.plain().size() != 1) throw BadInput("replay takes one level file");
-    std::vector<Move> moves;
-    std::istringstream words(arguments.text("--moves"));
-    for (std::string word; words >> word;) moves.push_back(parseMove(word));
+    const std::vector<Move> moves = parseMoves(arguments.text("--moves"));
 
     HeadlessGame game(loadLevel(arguments.plain().front()), arguments.number("--seed", 0));
     out << describe(game, {.accepted = true}) << '\n';

@@ -1,7 +1,9 @@
 #include <iostream>
 
 #include "levelbot/Arguments.h"
+#include "levelbot/Chart.h"
 #include "levelbot/Replay.h"
+#include "levelbot/Report.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"replay", "LEVEL.json --seed N --moves \"8,0 7,3 129@4,4\"", levelbot::replay},
+    {"report", "[--levels A-B] [--runs N] [--first-seed S] [--folder LEVELS]", levelbot::report},
+    {"chart", "REPORT.csv", levelbot::chart},
 };
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kWindow = 9;
 
 constexpr std::pair<std::string_view, int Design::*> kNumberOptions[] = {
-    {"moves", &Design::moves}, {"colours", &Design::colours}, {"crowns", &Design::crowns},
-    {"share", &Design::share}, {"pass", &Design::passMark},   {"charge", &Design::charge},
+    {"moves", &Design::moves},   {"colours", &Design::colours}, {"top", &Design::topMark},
+    {"pass", &Design::passMark}, {"charge", &Design::charge},
 };
 
 int wholeNumber(std::string_view text) {
@@ -52,6 +52,8 @@ void applyOption(Design& design, const std::string& word) {
         design.refill = word == "refill";
     } else if (word == "easy" || word == "hard") {
         design.pace = word == "easy" ? Pace::Easy : Pace::Hard;
+    } else if (word == "sweep") {
+        design.sweep = true;
     } else if (word == "decorated") {
         design.decorated = true;
     } else if (name == "gauge") {

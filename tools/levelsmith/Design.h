@@ -29,9 +29,9 @@ struct Design {
     bool refill = false;
     int moves = 0;
     int colours = 4;
-    int crowns = 0;    ///< the most to ask for; 0 leaves it to the board
-    int share = 0;     ///< the largest cleared percentage to ask for
-    int passMark = 0;  ///< 0 leaves it to the calibration
+    bool sweep = false;  ///< a cleared share is asked for
+    int passMark = 0;    ///< 0 leaves it to the calibration
+    int topMark = 0;     ///< for three stars; likewise
     int gaugeItem = 0;
     int charge = 0;  ///< 0 leaves it to the item and the number of colours
     bool decorated = false;
