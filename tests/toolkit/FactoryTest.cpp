@@ -53,7 +53,7 @@ TEST_F(FactoryTest, EveryIconAndNamedBitmapBuilds) {
     for (const int goodsId : {139, 138, 135, 130, 129, 1024, 14, 15})
         EXPECT_TRUE(shows(ui::goodsPicture(goodsId)));
     for (const char* name : {"libao1", "libao2", "libao3", "AddLife", "FailUseItemPanel", "gems_1", "gems_2",
-                             "gems_3", "gems_4"}) {
+                             "gems_3", "gems_4", "BMP_FTUE_BG"}) {
         EXPECT_TRUE(shows(ui::bitmap(name))) << name;
     }
     EXPECT_NE(ui::bitmap("libao1")->texture(), ui::bitmap("libao1")->texture());

@@ -7,6 +7,7 @@
 #include "data/save/Storage.h"
 #include "data/tables/InfoFile.h"
 #include "foundation/download/DynamicLoaderManager.h"
+#include "ftue/step/StepFile.h"
 #include "meta/daily/DownNewVersionUI.h"
 #include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
@@ -40,10 +41,6 @@ std::string checkXml(const std::string& bytes) {
     return parsed ? findProblem(document.document_element()) : parsed.description();
 }
 
-std::string findTutorialProblem(const pugi::xml_node& root) {
-    return root.name() == std::string_view("ftue") ? "" : "it is not a tutorial file";
-}
-
 void queueFile(const std::string& name, std::string_view path, DynamicLoaderManager::Check check) {
     DynamicLoaderManager::getInstance().addURL(name, DynamicLoaderManager::SERVER_URL().append(path),
                                                std::move(check));
@@ -59,7 +56,7 @@ void queueNewerFiles(const VersionTriple& client, const UpdateOffer& offer) {
     for (int i = 1; i <= newLevels; ++i) queueLevel(client[kLevelCount] + i);
     if (offer.version[kRevision] <= client[kRevision]) return;
     queueFile("infos_enUS.xml", DynamicLoaderManager::INFOS_XML_FILE, checkXml<data::findInfoFileProblem>);
-    queueFile("ftue.xml", DynamicLoaderManager::FTUE_XML_FILE, checkXml<findTutorialProblem>);
+    queueFile("ftue.xml", DynamicLoaderManager::FTUE_XML_FILE, checkXml<ftue::findStepFileProblem>);
     for (const int level : *offer.revisedLevels) queueLevel(level);
 }
 

@@ -13,6 +13,7 @@
 #include "level/result/GamePopup.h"
 #include "meta/map/MapUI.h"
 #include "runtime/core/Scope.h"
+#include "shop/intro/VinesPanel.h"
 #include "toolkit/panel/AUI.h"
 
 namespace app {
@@ -69,7 +70,9 @@ void PanelManager::removeFromShowList(AUI* ui) {
 void PanelManager::addPanel(AUI* panel, bool /*center*/, bool isShowMask) {
     if (!prepareToShow(panel)) return;
     ScreenMoveCenter::clearMove();
-    ftue::FtueManager::getInstance().removeFtue();
+    // The level banner only hides the step that is waiting behind it.
+    if (panel != &shop::VinesPanel::getInstance())
+        ftue::FtueManager::getInstance().removeFtue(ftue::Ending::Covered);
 
     const auto holder = add<PanelHolder>(rt::share(panel));
     holders_.push_back(holder);

@@ -1,0 +1,114 @@
+#include "ftue/FtueManager.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "app/MainValue.h"
+#include "data/DataManager.h"
+#include "data/player/User.h"
+#include "foundation/FileUtil.h"
+#include "ftue/step/StepFile.h"
+#include "ftue/view/FtueBackGround.h"
+#include "ftue/view/FtueDialogue.h"
+#include "runtime/display/TouchEvent.h"
+#include "treasure/view/GameCore.h"
+
+namespace ftue {
+namespace {
+
+// A step moves with what it points at; those not listed point at the board, which is centred.
+constexpr int top_Arr[] = {FTUE_31, FTUE_15, FTUE_27, FTUE_41, FTUE_3};
+constexpr int bottom_Arr[] = {FTUE_6,  FTUE_4,  FTUE_8,  FTUE_10, FTUE_16,
+                              FTUE_18, FTUE_23, FTUE_25, FTUE_29, FTUE_36};
+/// Of the bottom steps, those on the gauge at the right edge; the booster bar is at the left one.
+constexpr int kGaugeSteps[] = {FTUE_6, FTUE_4};
+
+struct FollowUp {
+    int after;
+    Ending ending;
+    int next;
+};
+
+/// A step that asks for a booster to be used blocks the bar, so it needs the booster in hand.
+constexpr FollowUp kFollowUps[] = {
+    {FTUE_1, Ending::Done, FTUE_2},         {FTUE_2, Ending::Done, FTUE_3},
+    {FTUE_8, Ending::SlotTapped, FTUE_9},   {FTUE_10, Ending::SlotTapped, FTUE_11},
+    {FTUE_16, Ending::SlotTapped, FTUE_17}, {FTUE_25, Ending::SlotTapped, FTUE_26},
+};
+
+}  // namespace
+
+FtueManager::FtueManager() : background_(rt::make<FtueBackGround>()), dialogue_(rt::make<FtueDialogue>()) {
+    addEventListener(rt::TouchEvent::TOUCH, this, &FtueManager::onTouch);
+}
+
+void FtueManager::init() {
+    FtueBackGround::loadAtlas();
+    setFtueData(
+        foundation::FileUtil::readDataXML("res/xml/ftue.xml", findStepFileProblem)->document_element());
+}
+
+void FtueManager::setFtueData(const pugi::xml_node& root) {
+    for (const FtueItem& step : readSteps(root)) configs_[step.id] = step;
+}
+
+void FtueManager::controlFtue(int id) {
+    const FtueItem* step = getFtueIte(id);
+    if (id < 1 || showing_ || treasure::GameCore::isLastGame() || !step) return;
+    currentID_ = id;
+    setOffsets(id);
+    addChild(background_)->setBackGround(*step);
+    addChild(dialogue_)->setDialogue(*step);
+    showing_ = true;
+}
+
+void FtueManager::removeFtue(Ending ending) {
+    if (!showing_) return;
+    data::user().setFtueArray(currentID_);
+    background_->clear();
+    dialogue_->clear();
+    removeChildren();
+    showing_ = armed_ = false;
+
+    const auto followUp = std::ranges::find(kFollowUps, currentID_, &FollowUp::after);
+    if (followUp != std::end(kFollowUps) && followUp->ending == ending) controlFtue(followUp->next);
+}
+
+const FtueItem* FtueManager::getFtueIte(int id) const {
+    const auto found = configs_.find(id);
+    return found == configs_.end() ? nullptr : &found->second;
+}
+
+bool FtueManager::haveFtueByLv(int level) const {
+    return std::ranges::any_of(configs_, [level](const auto& entry) { return entry.second.level == level; });
+}
+
+rt::Rect FtueManager::clickableRect() const {
+    return showing_ ? getFtueIte(currentID_)->mouseShape.getShapeRect(offset()) : rt::Rect{};
+}
+
+void FtueManager::setOffsets(int id) {
+    const double spareWidth = app::mainValue().visibleWidth() - app::MainValue::GAME_WIDTH;
+    const double spareHeight = app::mainValue().visibleHeight() - app::MainValue::GAME_HEIGHT;
+    if (std::ranges::count(bottom_Arr, id) > 0) {
+        GameOffsetX = std::ranges::count(kGaugeSteps, id) > 0 ? static_cast<int>(spareWidth) : 0;
+        GameOffsetY = static_cast<int>(spareHeight);
+    } else {
+        GameOffsetX = static_cast<int>(spareWidth / 2);
+        GameOffsetY = std::ranges::count(top_Arr, id) > 0 ? 0 : static_cast<int>(spareHeight / 2);
+    }
+}
+
+// Whatever lands on this layer has not reached the game, so it cannot be what an action step asks for.
+void FtueManager::onTouch(rt::TouchEvent& event) {
+    const rt::Touch* touch = event.getTouch(this);
+    if (!touch || !showing_) {
+        armed_ = false;
+    } else if (touch->phase == rt::TouchPhase::Began) {
+        armed_ = !getFtueIte(currentID_)->trigger;
+    } else if (touch->phase == rt::TouchPhase::Ended && armed_) {
+        removeFtue();
+    }
+}
+
+}  // namespace ftue
