@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/HashMap.h"
+#include "foundation/Xml.h"
 #include "runtime/core/Scope.h"
 
 namespace data {
@@ -21,6 +22,8 @@ struct RegionReward {
 /// The region rewards by id. The data file defines none.
 class RegionRewardKit {
 public:
+    /// Reads the `item`s of a section; a later one replaces an earlier one of the same id.
+    static void initRegionRewardPool(const pugi::xml_node& section);
     static void add(const RegionReward& reward) { rt::scoped<Table>().put(reward.id, reward); }
     /// The reward of an id, or null.
     static const RegionReward* getRegionRewardByID(int id) { return rt::scoped<Table>().get(id); }

@@ -6,6 +6,7 @@
 #include "runtime/core/Scope.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Texture.h"
+#include "runtime/net/UrlLoader.h"
 
 namespace foundation {
 namespace {
@@ -30,8 +31,11 @@ RscImageManager::RscImageManager() {
 void RscImageManager::loadAvaIcon(const std::string& url, Callback callBack) {
     if (const auto texture = getAvaIcon(url)) {
         if (callBack) callBack(texture);
-    } else {
+    } else if (rt::isWebAddress(url)) {
         ResouceLoader::getInstance().loadIMG(url, AvatarRequest{std::move(callBack)});
+    } else if (!url.empty()) {
+        // The address comes from a peer, and the loader would take anything else for a local file.
+        rt::log("[RscImageManager] not a web address, not fetched: {}", rt::encodeUriComponent(url));
     }
 }
 

@@ -27,8 +27,8 @@ public:
     static RscImageManager& getInstance();
     RscImageManager();
 
-    /// Calls back at once with a cached texture, else after the download; never for an empty address or a
-    /// download that fails. Wrap the callback in `rt::guard`.
+    /// Calls back at once with a cached texture, else after the download; never for an address that is
+    /// not http or https, or a download that fails. Wrap the callback in `rt::guard`.
     void loadAvaIcon(const std::string& url, Callback callBack = {});
     /// The cached texture, or null.
     rt::Ptr<rt::Texture> getAvaIcon(const std::string& url) const;

@@ -5,17 +5,19 @@
 
 namespace meta {
 
-// PLACEHOLDER
-/// The prompt to update the application.
+/// The prompt to update the application. It only offers the address; the game goes on either way.
 class DownNewVersionUI : public toolkit::AUI {
 public:
     static DownNewVersionUI& getInstance() { return rt::scoped<DownNewVersionUI>(); }
 
-    static void setVersionStr(std::string version) { getInstance().version_ = std::move(version); }
-    static const std::string& versionStr() { return getInstance().version_; }
+    /// The server's version, such as "101.330.2". The prompt shows the one that was set when it was built.
+    static void setVersionStr(std::string version);
+    static const std::string& versionStr();
+
+    DownNewVersionUI();
 
 private:
-    std::string version_;
+    void openDownloadPage();
 };
 
 }  // namespace meta
