@@ -36,7 +36,8 @@ DailyCell::DailyCell(int day) : day_(dayIndex(day)) {
     const rt::Rect card =
         ui::putCentered(this, ui::background(BG_WHITE_WH, last ? kLastWidth : kWidth, kHeight))->bounds();
 
-    plate_ = ui::untouchable(ui::background(BG_DAILY_DAY, last ? kLastPlateWidth : kPlateWidth, kPlateHeight));
+    plate_ =
+        ui::untouchable(ui::background(BG_DAILY_DAY, last ? kLastPlateWidth : kPlateWidth, kPlateHeight));
     plate_->setScaleY(kPlateScaleY);
     ui::putCenteredX(this, plate_, 0, card.bottom() - kPlateInset - plate_->height());
     const std::string label = kDayNumber.replace(ui::tr("Daily_day"), std::to_string(day_));
@@ -53,7 +54,8 @@ void DailyCell::setData(std::string_view kind, int count, int today) {
     ui::release(picture_, countLabel_);
     picture_ = ui::putCentered(this, ui::scaled(ui::bitmap(fmt::format("{}_{}", kind, count)), kPictureScale),
                                0, (plate_->y() - kHeight / 2.0) / 2);
-    countLabel_ = ui::put(this, ui::scaled(ui::number("PageNum", count), kCountScale), kCountAt.x, kCountAt.y);
+    countLabel_ =
+        ui::put(this, ui::scaled(ui::number("PageNum", count), kCountScale), kCountAt.x, kCountAt.y);
     addChild(tick_)->setVisible(day_ < dayIndex(today));
     setAlpha(day_ > dayIndex(today) ? kFutureAlpha : 1);
 }
@@ -63,7 +65,8 @@ void DailyCell::getRew() {
     tick_->setVisible(true);
     data::User& user = data::user();
     user.setCash(count_);
-    Statistics::earnedDailyOG(Statistics::EarnedDailyBonus, count_, 0, user.getCurrentCash(), 0, user.getLife());
+    Statistics::earnedDailyOG(Statistics::EarnedDailyBonus, count_, 0, user.getCurrentCash(), 0,
+                              user.getLife());
 }
 
 void DailyCell::GC() {

@@ -45,7 +45,8 @@ DailyPanel::DailyPanel(int curDay) {
     const auto button = ui::button(BTN_GREEN, ui::tr("Daily_button"), kButtonWidth);
     ui::putCenteredX(this, button, middle, frame->height() - kButtonInset - button->height());
     addCells(curDay, middle);
-    ui::putCenteredX(this, ui::untouchable(ui::text("SysBrown", ui::tr("Daily_explain"))), middle, kExplanationY);
+    ui::putCenteredX(this, ui::untouchable(ui::text("SysBrown", ui::tr("Daily_explain"))), middle,
+                     kExplanationY);
 
     pulse(false);
     ui::onTap(frame->getCloseBtn(), this, &DailyPanel::claim);

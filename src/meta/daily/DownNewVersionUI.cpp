@@ -34,8 +34,9 @@ DownNewVersionUI::DownNewVersionUI() {
     const auto frame = add<Fwin>(Fwin::BAG_SHOW_ADS, "游戏更新");
     const double middle = frame->contentCenterX();
     ui::putCenteredX(this, ui::scaled(ui::picture("appIcon"), kIconScale), middle, kIconY);
-    const auto first = ui::putCenteredX(
-        this, ui::fitted(ui::text("SysYellow", "有新的版本:" + versionStr()), kWidestLine), middle, kFirstLineY);
+    const auto first =
+        ui::putCenteredX(this, ui::fitted(ui::text("SysYellow", "有新的版本:" + versionStr()), kWidestLine),
+                         middle, kFirstLineY);
     ui::putCenteredX(this, ui::text("SysYellow", "是否立即更新游戏?"), middle,
                      kFirstLineY + ui::heightOf(first) + kLineGap);
     const auto update = ui::put(this, rt::make<SpeBtn>(BTN_GREEN, "确定"), middle, kButtonY);

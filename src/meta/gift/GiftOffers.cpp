@@ -50,8 +50,8 @@ void GiftOffers::renew(int highestLevel) {
 GiftOffers::Purchase GiftOffers::buy(int packId) {
     using Statistics = online::StatisticsManagerNew;
     Offers offers = Storage::getGiftData();
-    const auto offer =
-        std::ranges::find_if(offers, [packId](const auto& each) { return each.id == packId && !each.hasBuy; });
+    const auto offer = std::ranges::find_if(
+        offers, [packId](const auto& each) { return each.id == packId && !each.hasBuy; });
     if (offer == offers.end()) return Purchase::NotOnOffer;
     data::User& user = data::user();
     if (user.getCurrentCash() < offer->cost) return Purchase::TooFewGems;

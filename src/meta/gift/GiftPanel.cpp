@@ -24,7 +24,7 @@ using app::ScreenMoveCenter;
 constexpr double kFrameX = 20;
 constexpr rt::Point kPagesAt{56, 100};
 constexpr double kPageWidth = 530;
-constexpr rt::Rect kPageClip{0, -5, GiftCell::kWidth, GiftPage::kRows * GiftPage::kRowPitch + 15};
+constexpr rt::Rect kPageClip{0, -5, GiftCell::kWidth, GiftPage::kRows* GiftPage::kRowPitch + 15};
 constexpr double kLeftArrowX = 2;
 constexpr double kRightArrowEdge = 640;
 constexpr double kArrowRise = 20;

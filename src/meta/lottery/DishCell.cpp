@@ -49,7 +49,8 @@ void DishCell::setData(const DishPrize& prize, int place) {
     icon_->removeChildren(true);
     ui::putCentered(icon_, pictureOf(prize.id));
     ui::release(count_);
-    count_ = ui::put(this, ui::scaled(ui::number("PageNum", prize.count), kCountScale), kCountAt.x, kCountAt.y);
+    count_ =
+        ui::put(this, ui::scaled(ui::number("PageNum", prize.count), kCountScale), kCountAt.x, kCountAt.y);
     tween(false);
 }
 

@@ -87,8 +87,8 @@ DishPanel::DishPanel()
     const rt::Point centre = DishCell::cornerOf(kCentrePlace);
     spinButton_ = ui::put(this, rt::make<rt::Sprite>(), centre.x + kButtonShift, centre.y);
     spinButton_->addChild(ui::scaled(ui::button(BTN_DISH), kButtonScale));
-    gem_ = ui::put(spinButton_, ui::untouchable(ui::scaled(ui::icon(ICON_JEWEL_SMALL), kPriceScale)), kGemAt.x,
-                   kGemAt.y);
+    gem_ = ui::put(spinButton_, ui::untouchable(ui::scaled(ui::icon(ICON_JEWEL_SMALL), kPriceScale)),
+                   kGemAt.x, kGemAt.y);
 
     ui::onTap(spinButton_, this, &DishPanel::onSpin);
     ui::onTap(frame->getCloseBtn(), this, &DishPanel::removeFromShowList);

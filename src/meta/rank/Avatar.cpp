@@ -14,7 +14,8 @@ Avatar::Avatar(const std::string& url) {
         showPicture(ui::picture(OtherUIValue::BMP_DEFAULTHEAD));
         return;
     }
-    RscImageManager::getInstance().loadAvaIcon(url, rt::guard(this, [this](const rt::Ptr<rt::Texture>& texture) {
+    RscImageManager::getInstance().loadAvaIcon(url,
+                                               rt::guard(this, [this](const rt::Ptr<rt::Texture>& texture) {
                                                    showPicture(rt::make<rt::Image>(texture));
                                                }));
 }

@@ -20,7 +20,8 @@ protected:
 
     /// Starts afresh with the dimmed screen and the backdrop, whose centre is given in the design's terms.
     void build(std::string_view backdrop, rt::Point centre);
-    void addTitleAndButtons(std::string_view title, double titleY, std::string_view messageKey, double messageY);
+    void addTitleAndButtons(std::string_view title, double titleY, std::string_view messageKey,
+                            double messageY);
     /// Adds a hidden part with its origin at a point of the 640 by 960 design.
     rt::Ptr<rt::Node> addPart(rt::Ptr<rt::Node> part, rt::Point at);
     /// As `addPart`, by the part's centre, about which it then scales.

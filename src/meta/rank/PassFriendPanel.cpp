@@ -35,7 +35,8 @@ void PassFriendPanel::setData(int /*level*/, const data::Friend& passFriend) {
     const auto ownPortrait = addPart(rt::make<Avatar>(data::user().getHeadUrl()), kOwnPortraitAt);
     const auto ownName = addName(ui::tr("dialogBeatFriend_myname"), kOwnPortraitAt);
     balloons_ = {{friends, {friendPortrait, ownPortrait, friendName}}, {own, {ownName}}};
-    addTitleAndButtons(OtherUIValue::ICON_PassFriendLV_title, kTitleY, "dialogPassFriend_content01", kMessageY);
+    addTitleAndButtons(OtherUIValue::ICON_PassFriendLV_title, kTitleY, "dialogPassFriend_content01",
+                       kMessageY);
 }
 
 void PassFriendPanel::removeComplete() {
@@ -50,7 +51,8 @@ rt::Ptr<rt::Armature> PassFriendPanel::addBalloon(std::string_view name, rt::Poi
 }
 
 rt::Ptr<rt::Node> PassFriendPanel::addName(const std::string& name, rt::Point portrait) {
-    return addCentredPart(ui::fitted(ui::freeText("Blue", name), kWidestName), {portrait.x, portrait.y - kNameRise});
+    return addCentredPart(ui::fitted(ui::freeText("Blue", name), kWidestName),
+                          {portrait.x, portrait.y - kNameRise});
 }
 
 void PassFriendPanel::playScene() {

@@ -38,12 +38,13 @@ void RankFriendPanel::setData(int /*level*/, const RankData& rankData, bool appl
     if (!rankData.fri) return releaseParts();
     build(OtherUIValue::IMAGE_RankFriendBottom, kBaseAt);
     arrow_ = addCentredPart(ui::picture(OtherUIValue::IMAGE_RankFriendArrow), kArrowAt);
-    ownPlate_ = addPart(
-        plate(BG_BLOCK_GOODS, data::user().getHeadUrl(), rankData.orderId + 1, ui::tr("dialogBeatFriend_myname")),
-        kOwnPlateAt);
-    friendPlate_ =
-        addPart(plate(BG_SELF_FRAME, rankData.fri->pic, rankData.orderId + 2, rankData.fri->name), kFriendPlateAt);
-    addTitleAndButtons(OtherUIValue::ICON_PassFriendRank_title, kTitleY, "dialogBeatFriend_content01", kMessageY);
+    ownPlate_ = addPart(plate(BG_BLOCK_GOODS, data::user().getHeadUrl(), rankData.orderId + 1,
+                              ui::tr("dialogBeatFriend_myname")),
+                        kOwnPlateAt);
+    friendPlate_ = addPart(plate(BG_SELF_FRAME, rankData.fri->pic, rankData.orderId + 2, rankData.fri->name),
+                           kFriendPlateAt);
+    addTitleAndButtons(OtherUIValue::ICON_PassFriendRank_title, kTitleY, "dialogBeatFriend_content01",
+                       kMessageY);
 }
 
 void RankFriendPanel::removeComplete() {

@@ -33,13 +33,15 @@ void RankPanelData::updateSelfScores(const data::LevelData& levelData, int level
 
 Friends RankPanelData::getFirendsListByLevel(int level) const {
     return those(friends_, [level](const Entry& entry) {
-        return !entry->id.empty() && !entry->name.empty() && (entry->getLevelScore(level) > 0 || isPlayer(entry));
+        return !entry->id.empty() && !entry->name.empty() &&
+               (entry->getLevelScore(level) > 0 || isPlayer(entry));
     });
 }
 
 Friends RankPanelData::getTopSixFriendsByLevel(int level) const {
     Friends best = ranking(level);
-    if (best.size() > kRows) best.resize(std::any_of(best.begin(), best.begin() + kRows, isPlayer) ? kRows : kRows - 1);
+    if (best.size() > kRows)
+        best.resize(std::any_of(best.begin(), best.begin() + kRows, isPlayer) ? kRows : kRows - 1);
     return best;
 }
 
@@ -56,14 +58,16 @@ std::vector<data::FriendRank> RankPanelData::getTopFriendsByLevel(int level) con
 std::optional<RankData> RankPanelData::getFObj(int level, int currentScore, int oldScore) const {
     if (oldScore >= currentScore) return std::nullopt;
     const Friends best = getTopSixFriendsByLevel(level);
-    const auto own = std::ranges::find_if(
-        best, [&](const Entry& entry) { return isPlayer(entry) && entry->getLevelScore(level) == currentScore; });
+    const auto own = std::ranges::find_if(best, [&](const Entry& entry) {
+        return isPlayer(entry) && entry->getLevelScore(level) == currentScore;
+    });
     if (best.end() - own < 2 || oldScore >= own[1]->getLevelScore(level)) return std::nullopt;
     return RankData{own[1], static_cast<int>(own - best.begin())};
 }
 
 std::optional<Friends> RankPanelData::getListFriAryByLvEquFriMaxlv(int level) const {
-    Friends here = those(friends_, [level](const Entry& entry) { return !isPlayer(entry) && entry->maxLevel == level; });
+    Friends here =
+        those(friends_, [level](const Entry& entry) { return !isPlayer(entry) && entry->maxLevel == level; });
     if (here.empty()) return std::nullopt;
     return here;
 }
@@ -98,7 +102,8 @@ void RankPanelData::updateNoAllowSendBrgToFri(std::string_view id, int brg) {
 
 Friends RankPanelData::ranking(int level) const {
     Friends sorted = getFirendsListByLevel(level);
-    std::ranges::stable_sort(sorted, std::greater{}, [level](const Entry& entry) { return entry->getLevelScore(level); });
+    std::ranges::stable_sort(sorted, std::greater{},
+                             [level](const Entry& entry) { return entry->getLevelScore(level); });
     return sorted;
 }
 

@@ -41,11 +41,11 @@ bool RegionRewardPanel::setData(int level) {
     addChild(ui::background(BG_FREESTYLE_TWO, kWidth, kHeight));
     const auto close = ui::put(this, ui::button(BTN_CLOSE_BLUE), kCloseAt.x, kCloseAt.y);
     ui::putCenteredX(this, ui::freeText("Blue", reward->getTitle()), kMiddle, kTitleY);
-    ui::putCenteredX(this, ui::picture(fmt::format("SmallMap{}", reward->id / kLevelsPerChartNumber)), kMiddle,
-                     kChartY);
+    ui::putCenteredX(this, ui::picture(fmt::format("SmallMap{}", reward->id / kLevelsPerChartNumber)),
+                     kMiddle, kChartY);
     ui::putCenteredX(this, ui::freeText("Blue", reward->getDes(), kTextWidth, "L", -1), kMiddle, kTextY);
-    const auto goOn =
-        ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_goOnAdvance"), kButtonWidth), kMiddle, kButtonY);
+    const auto goOn = ui::putCenteredX(
+        this, ui::button(BTN_GREEN, ui::tr("button_goOnAdvance"), kButtonWidth), kMiddle, kButtonY);
     ObjectMouseController::getInstance().addObjControl(goOn);
     for (const auto& button : {close, goOn})
         button->addEventListener(rt::Event::TRIGGERED, this, [this] { removeFromShowList(); });

@@ -103,7 +103,8 @@ GALLERY_SCREEN(friends) {
 GALLERY_SCREEN(region_reward) {
     GameHarness game;
     game.toMap();
-    data::RegionRewardKit::add({20, 5, "", "第1区域", "你走遍了这片沼泽，找回了所有失落的王冠。前方还有更多的宝藏在等着你！"});
+    data::RegionRewardKit::add(
+        {20, 5, "", "第1区域", "你走遍了这片沼泽，找回了所有失落的王冠。前方还有更多的宝藏在等着你！"});
     PanelManager::getInstance().addRegionRewardPanel(20);
     game.advance(1.5);
     album.save(game, "region");
