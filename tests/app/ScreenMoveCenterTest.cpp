@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/swipe/IMovePage.h"
 #include "app/swipe/ITouchFirst.h"
 #include "runtime/display/Quad.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AssetsManager.h"
 #include "app/Main.h"
 #include "app/VQJ.h"

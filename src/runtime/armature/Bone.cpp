@@ -10,7 +10,7 @@ namespace {
 std::uint32_t colorOf(const Pose& pose, std::uint32_t tint) {
     const auto byte = [&](Channel channel, int shift) {
         const double share = std::clamp(pose[channel] / 255, 0.0, 1.0);
-        return static_cast<std::uint32_t>(share * (tint >> shift & 0xFF) + 0.5) << shift;
+        return static_cast<std::uint32_t>(std::lround(share * (tint >> shift & 0xFF))) << shift;
     };
     return byte(kRed, 16) | byte(kGreen, 8) | byte(kBlue, 0);
 }

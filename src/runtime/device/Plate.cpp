@@ -15,7 +15,7 @@ std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share) {
     std::uint32_t mixed = 0;
     for (const int shift : {0, 8, 16}) {
         const double channel = std::lerp<double>(from >> shift & 0xFF, to >> shift & 0xFF, share);
-        mixed |= static_cast<std::uint32_t>(channel + 0.5) << shift;
+        mixed |= static_cast<std::uint32_t>(std::lround(channel)) << shift;
     }
     return mixed;
 }

@@ -78,7 +78,7 @@ void Painter::draw(const PaintState& state, Point size, std::uint32_t color, con
 
     const auto byte = [](std::uint32_t value) { return static_cast<std::uint8_t>(value); };
     const std::array rgba{byte(color >> 16), byte(color >> 8), byte(color),
-                          byte(static_cast<std::uint32_t>(state.alpha * 255 + 0.5))};
+                          byte(static_cast<std::uint32_t>(std::lround(state.alpha * 255)))};
     const auto vertex = [&](Point at, double s, double t) {
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), rgba, static_cast<float>(s),
                       static_cast<float>(t)};

@@ -18,6 +18,8 @@ struct DesktopNotifier::Shown {
     NotifyNotification* handle;
     Callback onAction;
 
+    Shown(NotifyNotification* shown, Callback action) : handle(shown), onAction(std::move(action)) {}
+    Shown(const Shown&) = delete;
     ~Shown() {
         notify_notification_clear_actions(handle);
         g_object_unref(handle);
