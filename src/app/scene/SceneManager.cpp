@@ -20,6 +20,7 @@ void SceneManager::initMatchGame(const treasure::Level& levelData, int superItem
     treasure::GameCore::isLastGame() = snapshot != nullptr;
 
     treasure::GameCore& core = level::GameUI::Core();
+    level::GameUI::GetInstance().beginLevel();
     core.init();
     core.SetMap(snapshot ? levelData.withBoard(snapshot->data) : levelData);
     core.Data().setSuperItemID(superItemId);

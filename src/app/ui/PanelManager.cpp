@@ -104,6 +104,15 @@ void PanelManager::setShowAllComplete(rt::Callback callBack) {
     if (callBack) showAllComplete_ = std::move(callBack);
 }
 
+void PanelManager::closeAll() {
+    waiting_.clear();
+    currentQueued_.reset();
+    for (const auto& holder : std::vector(holders_)) {
+        holder->panel()->setTouchable(false);
+        removePanel(holder->panel().get());
+    }
+}
+
 void PanelManager::reset() {
     waiting_.clear();
     currentQueued_.reset();

@@ -57,6 +57,8 @@ public:
     void onWorldTimeRunHandler(double seconds);
     /// Runs once, when a panel has left and none is waiting.
     void setShowAllComplete(rt::Callback callBack);
+    /// Drops the queue and lets every panel leave.
+    void closeAll();
     /// Drops the queue and takes every panel away at once.
     void reset();
 

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "level/goals/GoalCard.h"
 
 namespace level {
 
-// PLACEHOLDER
-/// The goal panel, whose closing hook starts the level.
-class GameConditionPanel : public toolkit::AUI {
+/// The card of a level's goals. Its closing hook starts the level, and is run without showing the card.
+class GameConditionPanel : public GoalCard {
 public:
-    static GameConditionPanel& getInstance() { return rt::scoped<GameConditionPanel>(); }
+    static GameConditionPanel& getInstance();
+
+    /// Lays out the goals of the running level.
+    void initData();
+    /// Queues the introduction of the obstacle that the running level brings, if any.
+    static void introduceObstacle();
+
+    void active() override;
+    /// Starts the level's first tutorial step, and switches the booster bar and the board on.
+    void removeComplete() override;
 };
 
 }  // namespace level

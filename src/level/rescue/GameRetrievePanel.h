@@ -1,17 +1,26 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "level/rescue/OfferPanel.h"
 
 namespace level {
 
-// PLACEHOLDER
-/// The offer to restore lost treasures or blocks.
-class GameRetrievePanel : public toolkit::AUI {
+/// The offer to restore lost treasures or blocks. Its outcome runs once it has left the screen.
+class GameRetrievePanel : public OfferPanel {
 public:
-    static GameRetrievePanel& getInstance() { return rt::scoped<GameRetrievePanel>(); }
+    static GameRetrievePanel& getInstance();
 
-    void setData(int /*gameType*/, rt::Callback /*onOk*/, rt::Callback /*onCancel*/ = {}) {}
+    /// `gameType` is `TooManyBlockLeft` or `TooManyPetLeft`.
+    void setData(int gameType, rt::Callback onOk, rt::Callback onCancel = {});
+    void removeComplete() override;
+
+private:
+    void onBuy() override;
+    void onDecline() override { removeFromShowList(); }
+
+    bool treasures_ = false;
+    bool paid_ = false;
+    rt::Callback onOk_;
+    rt::Callback onCancel_;
 };
 
 }  // namespace level

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
 #include "toolkit/panel/AUI.h"
 
 namespace level {
 
-// PLACEHOLDER
 /// The welcome dialog.
 class FristCompletePanel : public toolkit::AUI {
 public:
-    static FristCompletePanel& getInstance() { return rt::scoped<FristCompletePanel>(); }
+    static FristCompletePanel& getInstance();
+    FristCompletePanel();
 };
 
 }  // namespace level

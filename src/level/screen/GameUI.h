@@ -1,34 +1,106 @@
 #pragma once
 
+#include "foundation/Window.h"
 #include "level/hud/GamePanel.h"
-#include "runtime/core/Scope.h"
-#include "runtime/display/Sprite.h"
 #include "treasure/view/GameCore.h"
-#include "treasure/view/ILevelScreen.h"
 
 namespace level {
 
-// PLACEHOLDER
-/// The in-level screen.
-class GameUI : public rt::Sprite, public treasure::ILevelScreen {
+class MouseItem;
+
+/// The screen of a running level. It owns the engine, turns its reports into what the player sees and hears,
+/// and decides how the level ends. The first result wins; whatever comes after it is ignored.
+class GameUI : public foundation::Window, public treasure::ILevelScreen, public treasure::IGameCoreEvent {
 public:
-    GameUI() { addChild(core_)->setPosition(23, 240); }
-    static GameUI& GetInstance() { return rt::scoped<GameUI>(); }
+    GameUI();
+
+    static GameUI& GetInstance();
+    static GameUI& Instance() { return GetInstance(); }
     static treasure::GameCore& Core() { return *GetInstance().core_; }
+    /// The rules and counters of the running level, or of the last one.
+    static treasure::IGameData& Game() { return Core().Data(); }
+
+    static void eraseRightNow() { Core().eraseRightNow(); }
+    static void clearFlashUnits() { Core().clearFlashUnits(); }
+    static void onSuperItemMouseOver(double x, double y) { Core().onSuperItemMouseOver(x, y); }
 
     GamePanel& getGamePanel() { return *panel_; }
-    void setMouseHanlder(bool touchable) { setTouchable(touchable); }
-    void Clear() { core_->Clear(); }
-    void ClearGameCore() { core_->Clear(); }
-    void onWorldTimerRunHandler(double seconds) { core_->onWorldTimerRunHandler(seconds); }
+    MouseItem& getMouseItem() { return *cursor_; }
 
-    bool isGaugeReady() const override { return false; }
-    bool isGaugeArmed() const override { return false; }
-    void redrawCursor(const rt::Touch& /*touch*/) override {}
+    /// Forgets the last level's ending. To be called before the board is set up.
+    void beginLevel();
+    /// Clears the board and the displays around it, and keeps the backdrop.
+    void ClearGameCore();
+    void Clear();
+    /// Steps the engine at its own rate, then the displays.
+    void onWorldTimerRunHandler(double seconds) override;
+
+    /// Switches the touches of the whole screen.
+    void setMouseHanlder(bool touchable) { setTouchable(touchable); }
+    /// Pauses nest.
+    void pauseTouch();
+    void unPauseTouch();
+
+    /// Whether the level's outcome is settled, so that quitting no longer counts.
+    bool isDecided() const { return phase_ != Phase::Playing; }
+    /// Ends the level with the result that the engine reported last.
+    void showGameResultPanel();
+    /// Ends a level that is not yet decided with this result.
+    void showGameResultPanelByResult(int code, bool flag = true);
+    /// Counts up the clearance bonus, where the level has one, and then shows the result.
+    void showEraseBlockProgress();
+    /// Asks the player to free the stuck board with a booster.
+    void onShowFailUseItemUI();
+
+    void removeUnit(const treasure::UnitPtr& unit) { core_->removeUnit(unit); }
+    treasure::UnitList getRemainUnits() const { return core_->getRemainUnits(); }
+    void AddEvent(IGameCoreEvent* listener) { core_->AddEvent(listener); }
+    void RemoveEvent(IGameCoreEvent* listener) { core_->RemoveEvent(listener); }
 
 private:
-    rt::Ptr<treasure::GameCore> core_ = rt::make<treasure::GameCore>(*this);
-    rt::Ptr<GamePanel> panel_ = rt::make<GamePanel>();
+    using IGameCore = treasure::IGameCore;
+    using UnitPtr = treasure::UnitPtr;
+    using UnitList = treasure::UnitList;
+
+    enum class Phase { Playing, Bombs, Bonus, Over };
+
+    bool isGaugeReady() const override;
+    bool isGaugeArmed() const override;
+    void redrawCursor(const rt::Touch& touch) override;
+
+    void onGameStart(IGameCore&, int lines) override;
+    void onClickNoErase(IGameCore&, const UnitPtr&) override;
+    void onUseItem(IGameCore&, const treasure::GameItem* item) override;
+    void onBlockChanage(IGameCore&, const UnitList* units, bool useItem, bool lost) override;
+    void onScoreChange(IGameCore&, const UnitPtr& unit, int points) override;
+    void onDropRandomBlock(IGameCore&) override;
+    void onRemoveUnit(IGameCore&, const UnitPtr& unit, bool lost) override;
+    void onAfterEraseUnit(IGameCore&, const UnitList&) override;
+    void onMoveDown(IGameCore&, int) override;
+    void onGameOver(IGameCore&, int code) override;
+    void onFinalExcite(IGameCore&, const UnitList& units) override;
+
+    void onWindowClosed() override;
+
+    bool isOver() const { return phase_ == Phase::Over; }
+    /// Whether the gauge is full and its item could do something on this board.
+    bool canGaugeHelp();
+    void enter(Phase phase);
+    void stopInput();
+    void offerMoves();
+    void offerRestore();
+    void onStuck();
+    void playOn();
+
+    rt::Ptr<treasure::GameCore> core_;
+    rt::Ptr<GamePanel> panel_;
+    rt::Ptr<MouseItem> cursor_;
+    /// Owns the timers and the offers' callbacks of the level, which end with it.
+    rt::Ptr<rt::Object> run_;
+    Phase phase_ = Phase::Over;
+    int pendingResult_ = 0;
+    int touchPauses_ = 0;
+    double stepsOwed_ = 0;
 };
 
 }  // namespace level

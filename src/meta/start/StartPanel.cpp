@@ -94,13 +94,13 @@ void StartPanel::setData() {
 }
 
 void StartPanel::addGoals(const treasure::Level& level) {
-    const auto goals = level::CheckGame::getGameCondition(&level);
+    const auto goals = level::CheckGame::getGameCondition(level);
     const int rows = static_cast<int>(goals.size());
     for (int row = 0; row < rows; ++row) {
         const auto& goal = goals[row];
         const auto bar =
-            addRow(row, rows, "SysYellow", foundation::Util::Format(ui::tr(goal.key), goal.value));
-        const bool treasures = goal.key == "dialogTreasuresSuccessful";
+            addRow(row, rows, "SysYellow", goal.text());
+        const bool treasures = goal.kind == level::Goal::Treasures;
         // Only the first two rows carry an icon.
         if (row < 2)
             ui::putOn(this, ui::icon(treasures ? ICON_HUANGGUAN : ICON_COLLECT), bar,

@@ -12,6 +12,8 @@ public:
     static QuitPanel& getInstance() { return rt::scoped<QuitPanel>(); }
 
     void setData() {}
+
+    bool quitType = false;
 };
 
 }  // namespace shop

@@ -11,6 +11,7 @@
 #include "runtime/display/Image.h"
 #include "runtime/display/Texture.h"
 #include "runtime/tween/Tween.h"
+#include "treasure/rules/Boosters.h"
 #include "treasure/view/BoardGeometry.h"
 #include "treasure/view/GameBackground.h"
 #include "treasure/view/GameCoreEffect.h"
@@ -56,6 +57,14 @@ rt::Json GameCore::TraceJson() const {
 
 int GameCore::getConverColor(int code) {
     return view_->getConverColor(code);
+}
+
+void GameCore::removeUnit(const UnitPtr& unit) {
+    if (unit) host_.showErased(unit);
+}
+
+bool GameCore::hasUseFor(int boosterId) {
+    return treasure::hasUseFor(engine_, boosterId);
 }
 
 void GameCore::onWorldTimerRunHandler(double) {

@@ -51,6 +51,10 @@ public:
     int getLastLine() const { return highlight_.getLastLine(); }
     int getLastRow() const { return highlight_.getLastRow(); }
 
+    /// Bursts a piece on screen alone, as the clearance bonus does. Null is ignored.
+    void removeUnit(const UnitPtr& unit);
+    /// Whether a booster has any use on the board as it stands.
+    bool hasUseFor(int boosterId);
     /// Deselects the booster.
     void UseSuperItem() { setCurrentUseItem(std::nullopt); }
     /// Applies the selected pliers or key, which need no tap.

@@ -1,0 +1,143 @@
+#include "level/hud/GameScenePanel.h"
+
+#include <numbers>
+
+#include "app/ui/PanelManager.h"
+#include "level/boosters/FreeBar.h"
+#include "level/common/Shell.h"
+#include "level/hud/Flights.h"
+#include "level/hud/GoalRow.h"
+#include "level/hud/StarTrack.h"
+#include "level/rescue/FailUseItemPanel.h"
+#include "level/screen/GameUI.h"
+#include "runtime/core/Timers.h"
+#include "runtime/core/Scope.h"
+#include "toolkit/Ui.h"
+#include "toolkit/widget/CenterSprite.h"
+#include "treasure/view/GameView.h"
+
+namespace level {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr double kBoardTop = 2;
+constexpr double kTitleY = 22;
+constexpr double kTitleScale = 0.6;
+constexpr double kTrackTop = 152;
+constexpr double kRowsMiddleY = 93;
+/// By the number of rows.
+constexpr double kRowSteps[] = {0, 0, 43, 32};
+constexpr double kCrownX = -72;
+constexpr double kCrownWidth = 40;
+constexpr double kCrownTilt = std::numbers::pi / 12;
+constexpr double kBombShowSeconds = 2.5;
+
+}  // namespace
+
+GameScenePanel& GameScenePanel::getInstance() {
+    return rt::scoped<GameScenePanel>();
+}
+
+void GameScenePanel::initData(const rt::Ptr<rt::Container>& overlay) {
+    removeChildren(true);
+    lostTreasures_.clear();
+    finalExciting_ = false;
+    flights_ = overlay->add<Flights>();
+
+    ui::putCenteredX(this, ui::icon(ICON_GOAL_BG), 0, kBoardTop);
+    ui::putCentered(this, ui::scaled(ui::text("YwlRedBtn", "过关目标"), kTitleScale), 0, kTitleY);
+    track_ = ui::put(this, rt::make<StarTrack>(runningLevel(), GameUI::Game().OriginConfig().starScore),
+                     -StarTrack::kWidth / 2, kTrackTop);
+    addRows();
+    onScoreChange();
+}
+
+void GameScenePanel::addRows() {
+    const treasure::Level& level = GameUI::Game().OriginConfig();
+    scoreRow_ = add<GoalRow>("分数:");
+    collectRow_ = level.securenum > 0 ? add<GoalRow>("收集:") : nullptr;
+    clearRow_ = level.blockoff > 0 ? add<GoalRow>("消除:") : nullptr;
+
+    std::vector rows{scoreRow_, collectRow_, clearRow_};
+    std::erase(rows, nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i]->setY(kRowsMiddleY + (i - (rows.size() - 1) / 2.0) * kRowSteps[rows.size()]);
+
+    // On a level without a treasure goal, treasures fly to the score.
+    crown_ = rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_HUANGGUAN), kCrownWidth));
+    ui::put(collectRow_ ? collectRow_ : scoreRow_, crown_, collectRow_ ? kCrownX : 0, 0);
+    crown_->setRotation(kCrownTilt);
+    crown_->setVisible(collectRow_ != nullptr);
+}
+
+void GameScenePanel::onScoreChange() {
+    const treasure::IGameData& game = GameUI::Game();
+    setScoreValue(game.Score());
+    if (collectRow_)
+        collectRow_->setValue(fmt::format("{}/{}", game.SavePet(), game.NeedSavePet()), game.SavePet() >= game.NeedSavePet());
+    if (clearRow_) {
+        const int goal = game.OriginConfig().blockoff;
+        clearRow_->setValue(fmt::format("{}%/{}%", game.clearedPercent(), goal), game.clearedPercent() >= goal);
+    }
+}
+
+void GameScenePanel::setScoreValue(int score) {
+    const int passMark = GameUI::Game().StartScore1();
+    scoreRow_->setValue(fmt::format("{}/{}", score, passMark), score >= passMark);
+    track_->setScore(score);
+}
+
+int GameScenePanel::getExitType() const {
+    const auto isDone = [](const rt::Ptr<GoalRow>& row) { return !row || row->isTicked(); };
+    const bool won = scoreRow_ && isDone(scoreRow_) && isDone(collectRow_) && isDone(clearRow_);
+    return won ? treasure::GameStateType::Succeed : treasure::GameStateType::QuitGame;
+}
+
+void GameScenePanel::onRemoveUnit(const treasure::UnitPtr& unit, bool lost) {
+    if (!unit || !flights_) return;
+    if (unit->RealType() != treasure::PetType) {
+        if (FreeBar::check() && !finalExciting_) flights_->flyGlitter(*unit);
+    } else if (lost) {
+        lostTreasures_.push_back(treasure::GameView::displayObject(*unit));
+    } else {
+        petJump(treasure::GameView::displayObject(*unit));
+    }
+}
+
+void GameScenePanel::retrieveAllPet() {
+    for (; !lostTreasures_.empty(); lostTreasures_.pop_back()) petJump(lostTreasures_.back());
+}
+
+void GameScenePanel::petJump(const rt::Ptr<rt::Node>& picture) {
+    if (picture && flights_) flights_->flyTreasure(picture, *crown_);
+}
+
+void GameScenePanel::onFinalExcite(const treasure::UnitList& units) {
+    finalExciting_ = true;
+    for (const treasure::UnitPtr& unit : units) {
+        flights_->flyBomb(unit);
+        GameUI::Core().getGameData().BoomExtralScore();
+    }
+    onScoreChange();
+    rt::delayedCall(flights_.get(), kBombShowSeconds, [] { GameUI::Core().FinalExcite(); });
+}
+
+void GameScenePanel::showPerfectWinAnimation(double fraction, rt::Callback onComplete) {
+    rt::delayedCall(track_.get(), 1, [this] { setScoreValue(GameUI::Game().Score() + GameUI::Game().AwardScore()); });
+    rt::delayedCall(track_.get(), fraction < 1 ? 1.5 : 2, std::move(onComplete));
+}
+
+void GameScenePanel::addFailUseItemPanel(int result, std::function<void(bool)> callback) {
+    auto& prompt = FailUseItemPanel::getInstance();
+    if (!app::PanelManager::getInstance().prepareToShow(&prompt)) return;
+    prompt.setData(result, std::move(callback));
+    prompt.showWindows();
+}
+
+void GameScenePanel::removeFailUseItemPanel() {
+    if (FailUseItemPanel::b_show()) FailUseItemPanel::getInstance().hideWindows();
+}
+
+}  // namespace level

@@ -1,0 +1,40 @@
+#include "level/hud/GoalRow.h"
+
+#include "runtime/tween/Tween.h"
+#include "toolkit/Ui.h"
+#include "toolkit/widget/CenterSprite.h"
+
+namespace level {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr double kLabelLeft = -178;
+constexpr double kLabelScale = 0.7;
+constexpr double kValueX = 24;
+constexpr double kValueScale = 0.8;
+constexpr double kWidestValue = 226;
+constexpr double kTickX = 162;
+constexpr double kTickWidth = 38;
+constexpr double kTickSeconds = 0.35;
+
+}  // namespace
+
+GoalRow::GoalRow(std::string_view label) {
+    const auto text = ui::scaled(ui::text("Blue", label), kLabelScale);
+    ui::put(this, text, kLabelLeft, -ui::heightOf(text) / 2);
+}
+
+void GoalRow::setValue(const std::string& text, bool met) {
+    if (text != text_) {
+        text_ = text;
+        ui::release(value_);
+        value_ = ui::putCentered(this, ui::fitted(ui::scaled(ui::text("Blue", text), kValueScale), kWidestValue), kValueX, 0);
+    }
+    if (!met || tick_) return;
+    tick_ = ui::put(this, rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_BIG_DGOU), kTickWidth)), kTickX, 0);
+    rt::tweenFrom(tick_, kTickSeconds).scale(0).ease(rt::ease::backOut);
+}
+
+}  // namespace level

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "runtime/display/Sprite.h"
+
+namespace level {
+
+class Clip;
+
+/// The bar that fills with the score, with the level's number and a star at each threshold.
+class StarTrack : public rt::Sprite {
+public:
+    static constexpr double kWidth = 600;
+
+    StarTrack(int level, const std::array<int, 3>& thresholds);
+
+    /// Stars that are won stay won.
+    void setScore(int score);
+    int starsWon() const { return starsWon_; }
+
+private:
+    double shareOf(int score) const;
+    void showFill(double share);
+
+    std::array<int, 3> thresholds_;
+    std::array<rt::Ptr<rt::Sprite>, 3> sockets_;
+    rt::Ptr<Clip> bar_;
+    double shownFill_ = 0;
+    int starsWon_ = 0;
+};
+
+}  // namespace level

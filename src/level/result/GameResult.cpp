@@ -1,0 +1,103 @@
+#include "level/result/GameResult.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/MainValue.h"
+#include "app/scene/GameController.h"
+#include "app/ui/PanelManager.h"
+#include "app/ui/UIManager.h"
+#include "data/DataManager.h"
+#include "data/levels/LevelDataManager.h"
+#include "level/boosters/FreeBar.h"
+#include "level/boosters/ItemBar.h"
+#include "level/common/Shell.h"
+#include "level/goals/CheckGame.h"
+#include "level/hud/GameScenePanel.h"
+#include "level/screen/GameUI.h"
+#include "meta/map/MapUI.h"
+#include "meta/topbar/TopBar.h"
+#include "online/stats/StatisticsManagerNew.h"
+#include "online/stats/TKManager.h"
+#include "runtime/core/Scope.h"
+#include "shop/quit/QuitPanel.h"
+
+namespace level {
+
+using data::LevelDataManager;
+using online::StatisticsManagerNew;
+using online::TKManager;
+
+namespace {
+
+constexpr int kLotteryLevel = 40;
+constexpr int kLastTutorialLevel = 5;
+
+}  // namespace
+
+GameResult& GameResult::getInstance() {
+    return rt::scoped<GameResult>();
+}
+
+void GameResult::onGetResult(int code) {
+    const LevelDataManager& records = LevelDataManager::getInstence();
+    level_ = runningLevel();
+    score_ = GameUI::Game().Score() + GameUI::Game().AwardScore();
+    stars_ = records.scoreToStar(level_, score_);
+    best_ = records.getScoreByLevel(level_);
+
+    ItemBar::getInstance().setVisible(false);
+    app::GameController::getInstance().ClearGameUi();
+    app::UIManager::getInstance().onExitGame();
+    treasure::GameStateType::isSuccess(code) ? applyWin(code) : applyLoss(code);
+
+    GameScenePanel::finalExciting() = false;
+    FreeBar::getInstance().setIsFirstTrue();
+    shop::QuitPanel::getInstance().quitType = false;
+}
+
+void GameResult::applyWin(int code) {
+    LevelDataManager& records = LevelDataManager::getInstence();
+    const bool wasHighest = level_ == data::user().getMaxLevel();
+    unlockNextLevel();
+    reportPlay("1");
+    TKManager::MisFinish(level_);
+    records.setSigleULevelData(level_, std::max(best_, score_), std::max(records.getStarsByLevel(level_), stars_));
+
+    meta::TopBar& topBar = meta::TopBar::getInstanse();
+    topBar.updateStar();
+    if (records.getMaxFinishLevel() >= kLotteryLevel) topBar.setDishBtnVisible(true);
+    app::PanelManager::getInstance().addWinPanel(level_, score_, best_, code);
+    if (wasHighest && level_ == kLastTutorialLevel) TKManager::TutorialComplete();
+}
+
+// A region's last level unlocks nothing: its gate does.
+void GameResult::unlockNextLevel() const {
+    if (!endsRegion(level_)) {
+        if (level_ == data::user().getMaxLevel()) data::user().setMaxLevel();
+    } else if (endsRegion(LevelDataManager::getInstence().getMaxFinishLevel() + 1)) {
+        meta::MapUI::setNeedToNextPage(true);
+    }
+}
+
+void GameResult::applyLoss(int code) {
+    ++app::mainValue().GAME_LOSENUM;
+    app::PanelManager::getInstance().addOverPanel(level_, score_, best_, code);
+
+    std::vector<int> codes;
+    for (const LossReason& reason : CheckGame::getLostArray(GameUI::Game())) codes.push_back(reason.code);
+    reportPlay(fmt::format("[{}]", fmt::join(codes, ",")));
+    TKManager::MisFail(level_, "gamelost");
+    if (CheckGame::getAlmost(GameUI::Game())) StatisticsManagerNew::PlayAlmostOG();
+}
+
+void GameResult::reportPlay(const std::string& result) const {
+    const auto& taps = GameUI::Core().rules().trace()->ops();
+    const auto boosters = std::ranges::count_if(taps, [](const auto& tap) { return tap.item && tap.item->ItemID > 0; });
+    StatisticsManagerNew::onLevelCompleteOG(result, static_cast<int>(boosters), stars_,
+                                            app::GameController::getInstance().getGamePlayTime());
+    TKManager::LevelUp(level_);
+}
+
+}  // namespace level

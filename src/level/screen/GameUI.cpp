@@ -1,0 +1,146 @@
+// A level while it is played; GameUIEnding.cpp has its rescues and its end.
+#include "level/screen/GameUI.h"
+
+#include <algorithm>
+
+#include "app/ui/PanelManager.h"
+#include "level/boosters/FreeBar.h"
+#include "level/boosters/ItemBar.h"
+#include "level/boosters/MouseItem.h"
+#include "level/common/Shell.h"
+#include "level/hud/GameScenePanel.h"
+#include "level/screen/EraseFeedback.h"
+#include "online/stats/TKManager.h"
+#include "runtime/core/Scope.h"
+#include "runtime/core/Timers.h"
+#include "shop/quit/QuitPanel.h"
+
+namespace level {
+namespace {
+
+/// After a stall the engine catches up by no more than this.
+constexpr double kMostStepsAtOnce = 4;
+constexpr double kRoundingSlack = 1e-6;
+constexpr double kStartDelay = 0.1;
+constexpr double kEatenSoundDelay = 0.4;
+
+}  // namespace
+
+GameUI::GameUI()
+    : core_(rt::make<treasure::GameCore>(static_cast<ILevelScreen&>(*this))),
+      panel_(add<GamePanel>(*core_)),
+      cursor_(rt::make<MouseItem>()),
+      run_(rt::make<rt::Object>()) {
+    core_->AddEvent(this);
+}
+
+GameUI& GameUI::GetInstance() {
+    return rt::scoped<GameUI>();
+}
+
+void GameUI::beginLevel() {
+    run_ = rt::make<rt::Object>();
+    phase_ = Phase::Playing;
+    pendingResult_ = treasure::GameStateType::Normal;
+    stepsOwed_ = 0;
+    ItemBar::onClickItemFunction() = {};
+    shop::QuitPanel::getInstance().quitType = false;
+}
+
+void GameUI::ClearGameCore() {
+    phase_ = Phase::Over;
+    run_ = rt::make<rt::Object>();
+    panel_->Clear(false);
+}
+
+void GameUI::Clear() {
+    ClearGameCore();
+    panel_->Clear(true);
+}
+
+void GameUI::onWindowClosed() {
+    panel_->ClearMouseItem();
+}
+
+void GameUI::onWorldTimerRunHandler(double seconds) {
+    stepsOwed_ = std::min(stepsOwed_ + seconds * treasure::DefaultFPS, kMostStepsAtOnce);
+    // Once the result shows, a turn that is still running must not change the score.
+    for (; stepsOwed_ >= 1 - kRoundingSlack && !isOver(); --stepsOwed_)
+        core_->onWorldTimerRunHandler(1.0 / treasure::DefaultFPS);
+    panel_->onWorldTimerRunHandler(seconds);
+}
+
+void GameUI::pauseTouch() {
+    if (++touchPauses_ > 0) setMouseHanlder(false);
+}
+
+void GameUI::unPauseTouch() {
+    touchPauses_ = std::max(touchPauses_ - 1, 0);
+    if (touchPauses_ == 0) setMouseHanlder(true);
+}
+
+bool GameUI::isGaugeReady() const {
+    return FreeBar::getInstance().getEnable();
+}
+
+bool GameUI::isGaugeArmed() const {
+    return FreeBar::getOnFree();
+}
+
+void GameUI::redrawCursor(const rt::Touch& touch) {
+    cursor_->redrawCursor(touch);
+}
+
+void GameUI::onGameStart(IGameCore&, int lines) {
+    if (isOver()) return;
+    online::TKManager::MisStart(runningLevel());
+    const auto start = [] { app::PanelManager::getInstance().addGameConditionPanel(); };
+    if (lines > treasure::DefaultScreenLine) return start();
+    // A short board reports its start before the displays are filled, which switches the board off.
+    rt::delayedCall(run_.get(), kStartDelay, start);
+}
+
+void GameUI::onClickNoErase(IGameCore&, const UnitPtr&) {
+    playSound(Sound::LV_Error);
+}
+
+void GameUI::onUseItem(IGameCore&, const treasure::GameItem* item) {
+    panel_->onUseItem(item);
+    if (!item) return;
+    if (item->ItemID == treasure::kOrbCode) playSound(Sound::LV_ItemBottleUse);
+    ItemBar::onClickItemFunction() = {};
+    pendingResult_ = treasure::GameStateType::Normal;
+}
+
+void GameUI::onBlockChanage(IGameCore&, const UnitList* units, bool, bool lost) {
+    EraseFeedback::advanceTutorial();
+    panel_->onBlockChanage(units, lost);
+    if (!units || units->empty()) {
+        rt::delayedCall(run_.get(), kEatenSoundDelay, [] { playSound(Sound::LV_BlockEaten); });
+        return;
+    }
+    if (lost) EraseFeedback::remindOfLoss(*units);
+    playSound(EraseFeedback::soundOf(*units->front()));
+}
+
+void GameUI::onScoreChange(IGameCore&, const UnitPtr& unit, int points) {
+    panel_->onScoreChange(unit, points);
+}
+
+void GameUI::onRemoveUnit(IGameCore&, const UnitPtr& unit, bool lost) {
+    panel_->getMachineBar().onRemoveUnit(unit, lost);
+}
+
+void GameUI::onDropRandomBlock(IGameCore&) {
+    panel_->getItemBar().updateItemAvailable();
+}
+
+void GameUI::onAfterEraseUnit(IGameCore&, const UnitList&) {
+    panel_->getItemBar().updateItemAvailable();
+}
+
+void GameUI::onMoveDown(IGameCore&, int) {
+    panel_->getItemBar().updateItemAvailable();
+}
+
+}  // namespace level

@@ -1,0 +1,136 @@
+// The rescues and the end of a level.
+#include "app/MainValue.h"
+#include "app/scene/SceneManager.h"
+#include "app/ui/PanelManager.h"
+#include "app/ui/UIManager.h"
+#include "level/boosters/FreeBar.h"
+#include "level/boosters/ItemBar.h"
+#include "level/common/Shell.h"
+#include "level/hud/GameScenePanel.h"
+#include "level/result/GamePopup.h"
+#include "level/screen/GameUI.h"
+
+namespace level {
+
+using app::PanelManager;
+using treasure::GameStateType;
+
+void GameUI::onGameOver(IGameCore&, int code) {
+    if (phase_ != Phase::Playing && phase_ != Phase::Bombs) return;
+    if (!isGaugeReady()) endShowingStep();
+    pendingResult_ = code == GameStateType::GameEnd ? Game().GetGameResult() : code;
+
+    switch (pendingResult_) {
+        case GameStateType::NoMoveFewScore:
+        case GameStateType::NoMove:
+            return offerMoves();
+        case GameStateType::NotEnoughScore:
+        case GameStateType::NotEnoughSavePet:
+        case GameStateType::NotEnoughClearBlock:
+            return onStuck();
+        case GameStateType::TooManyBlockLeft:
+        case GameStateType::TooManyPetLeft:
+            return offerRestore();
+        case GameStateType::Star1:
+        case GameStateType::Star2:
+        case GameStateType::Star3:
+        case GameStateType::TooFewScore:
+            return showEraseBlockProgress();
+        default:
+            return showGameResultPanel();
+    }
+}
+
+void GameUI::stopInput() {
+    setMouseHanlder(false);
+    panel_->getItemBar().clearMouseItem();
+}
+
+void GameUI::enter(Phase phase) {
+    phase_ = phase;
+    run_ = rt::make<rt::Object>();
+    ItemBar::onClickItemFunction() = {};
+    stopInput();
+    endShowingStep();
+    PanelManager::getInstance().closeAll();
+}
+
+void GameUI::playOn() {
+    pendingResult_ = GameStateType::Normal;
+    setMouseHanlder(true);
+    panel_->onScoreChange(nullptr, 0);
+    core_->settle();
+}
+
+void GameUI::offerMoves() {
+    stopInput();
+    PanelManager::getInstance().addMovesPanel(
+        rt::guard(run_.get(), [this](bool bought) { bought ? playOn() : showGameResultPanel(); }));
+}
+
+void GameUI::offerRestore() {
+    stopInput();
+    const auto restore = [this] {
+        if (pendingResult_ == GameStateType::TooManyBlockLeft) {
+            Game().resetLostBlock();
+        } else {
+            Game().resetLostTreasure();
+            panel_->getMachineBar().retrieveAllPet();
+        }
+        playOn();
+    };
+    PanelManager::getInstance().addRetrievePanel(pendingResult_, rt::guard(run_.get(), restore),
+                                                 rt::guard(run_.get(), [this] { showGameResultPanel(); }));
+}
+
+bool GameUI::canGaugeHelp() {
+    return isGaugeReady() && core_->hasUseFor(Game().SuperItemID());
+}
+
+void GameUI::onStuck() {
+    ItemBar::onClickItemFunction() = rt::guard(run_.get(), [this](bool picked) {
+        picked ? panel_->getMachineBar().removeFailUseItemPanel() : onShowFailUseItemUI();
+    });
+    // With a booster in hand, the engine looks at the board again after its turn.
+    if (!core_->CurrentUseItem()) onShowFailUseItemUI();
+}
+
+void GameUI::onShowFailUseItemUI() {
+    if (isDecided() || canGaugeHelp()) return;
+    if (panel_->getItemBar().getItemsNum() < 1) return showGameResultPanel();
+    setMouseHanlder(true);
+    panel_->getMachineBar().addFailUseItemPanel(pendingResult_, rt::guard(run_.get(), [this](bool goOn) {
+                                                    if (!goOn) showGameResultPanel();
+                                                }));
+}
+
+void GameUI::onFinalExcite(IGameCore&, const UnitList& units) {
+    if (isDecided()) return;
+    enter(Phase::Bombs);
+    app::SceneManager::getInstance().setTouchable(false);
+    app::UIManager::getInstance().setTouchable(false);
+    panel_->onFinalExcite(units);
+}
+
+void GameUI::showEraseBlockProgress() {
+    if (phase_ == Phase::Bonus || isOver()) return;
+    if (Game().DropDown()) return showGameResultPanel();
+    enter(Phase::Bonus);
+    panel_->showEraseProgress();
+}
+
+void GameUI::showGameResultPanel() {
+    if (isOver() || pendingResult_ == GameStateType::Normal) return;
+    enter(Phase::Over);
+    core_->exitGame();
+    app::mainValue().CURRENT_SCENE.clear();
+    GamePopup::getInstance().addGameResultPanel(pendingResult_);
+}
+
+void GameUI::showGameResultPanelByResult(int code, bool) {
+    if (isDecided()) return;
+    pendingResult_ = code;
+    showGameResultPanel();
+}
+
+}  // namespace level
