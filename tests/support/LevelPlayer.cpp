@@ -33,19 +33,26 @@ rt::Json fileOf(int number, const LevelDraft& draft) {
     while (std::ssize(lines) < treasure::DefaultScreenLine) lines.emplace(lines.begin());
     for (auto& line : lines) line.resize(treasure::DefaultScreenRow);
 
-    rt::Json file{{"level", number},          {"dropdown", draft.moves > 0},    {"move", draft.moves},
-                  {"starScore", draft.stars}, {"securenum", draft.treasures}, {"blockoff", draft.clearPercent},
+    rt::Json file{{"level", number},
+                  {"dropdown", draft.moves > 0},
+                  {"move", draft.moves},
+                  {"starScore", draft.stars},
+                  {"securenum", draft.treasures},
+                  {"blockoff", draft.clearPercent},
                   {"data", lines}};
-    for (const int colour : draft.refillColours) file["random"][std::to_string(colour)] = {{"v", 100}, {"min", 0}, {"max", 0}};
-    if (draft.superItem.id != 0) file["superitems"].push_back({{"id", draft.superItem.id}, {"score", draft.superItem.score}});
+    for (const int colour : draft.refillColours)
+        file["random"][std::to_string(colour)] = {{"v", 100}, {"min", 0}, {"max", 0}};
+    if (draft.superItem.id != 0)
+        file["superitems"].push_back({{"id", draft.superItem.id}, {"score", draft.superItem.score}});
     return file;
 }
 
 bool isAtRest() {
     treasure::GameCore& core = GameUI::Core();
     const auto isMoving = [](const auto& node) { return rt::isTweening(node.get()); };
-    return (!core.rules().isTurnRunning() || core.rules().isWaitingForBooster()) && !core.View().hasLeavingPieces() &&
-           !rt::isTweening(&core) && std::ranges::none_of(core.View().pieces().children(), isMoving);
+    return (!core.rules().isTurnRunning() || core.rules().isWaitingForBooster()) &&
+           !core.View().hasLeavingPieces() && !rt::isTweening(&core) &&
+           std::ranges::none_of(core.View().pieces().children(), isMoving);
 }
 
 }  // namespace
@@ -63,7 +70,8 @@ void LevelPlayer::enter(int number, const LevelDraft& draft) {
 
 void LevelPlayer::waitForStart() {
     game_.waitForLevel();
-    EXPECT_TRUE(game_.advanceUntil([] { return level::ItemBar::getInstance().touchable(); })) << "the level never takes taps";
+    EXPECT_TRUE(game_.advanceUntil([] { return level::ItemBar::getInstance().touchable(); }))
+        << "the level never takes taps";
 }
 
 rt::Point LevelPlayer::at(treasure::Cell cell) {
@@ -76,7 +84,8 @@ void LevelPlayer::play(treasure::Cell cell) {
 }
 
 void LevelPlayer::waitUntilSettled() {
-    EXPECT_TRUE(game_.advanceUntil([] { return GameUI::GetInstance().isDecided() || isAtRest(); }, kLongestWait))
+    EXPECT_TRUE(
+        game_.advanceUntil([] { return GameUI::GetInstance().isDecided() || isAtRest(); }, kLongestWait))
         << "the turn never ends";
 }
 
@@ -107,7 +116,9 @@ bool LevelPlayer::playBotMove() {
 
 void LevelPlayer::playWithBot() {
     for (int move = 0; move < kMostBotMoves; ++move) {
-        if (GameUI::GetInstance().isDecided() || app::PanelManager::getInstance().topPanel() || !playBotMove()) return;
+        if (GameUI::GetInstance().isDecided() || app::PanelManager::getInstance().topPanel() ||
+            !playBotMove())
+            return;
     }
     ADD_FAILURE() << "the bot gets nowhere";
 }
@@ -121,7 +132,8 @@ bool LevelPlayer::waitForResult() {
 bool LevelPlayer::playToResult() {
     playWithBot();
     game_.settle();
-    if (!GameUI::GetInstance().isDecided()) game_.tap(game_.find("button " + std::to_string(toolkit::BTN_RED_CROSS)));
+    if (!GameUI::GetInstance().isDecided())
+        game_.tap(game_.find("button " + std::to_string(toolkit::BTN_RED_CROSS)));
     return waitForResult();
 }
 

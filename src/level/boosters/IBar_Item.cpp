@@ -35,7 +35,8 @@ IBar_Item::IBar_Item(const data::Goods& goods, Tapped onTapped)
     priceTag_ = ui::put(this, rt::make<rt::Sprite>(), 0, kTagY);
     ui::putCentered(priceTag_, ui::icon(ICON_ITEM_CELL_BAR));
     const auto digits = numberOf(price_);
-    ui::putCentered(priceTag_, ui::fitted(ui::icon(ICON_JEWEL_TOP), kGemWidth), -(digits->width() + kGemGap) / 2, -1);
+    ui::putCentered(priceTag_, ui::fitted(ui::icon(ICON_JEWEL_TOP), kGemWidth),
+                    -(digits->width() + kGemGap) / 2, -1);
     ui::putCentered(priceTag_, digits, (kGemWidth + kGemGap) / 2, -1);
 
     badge_ = ui::put(this, rt::make<rt::Sprite>(), kBadgeCentre.x, kBadgeCentre.y);
@@ -62,7 +63,8 @@ void IBar_Item::setAvailable(bool available) {
 
 void IBar_Item::onTouch(rt::TouchEvent& event) {
     const rt::Touch& touch = event.touch();
-    if (isAvailable() && touch.phase == rt::TouchPhase::Ended && getBounds(nullptr).contains(touch.global)) onTapped_(*this);
+    if (isAvailable() && touch.phase == rt::TouchPhase::Ended && getBounds(nullptr).contains(touch.global))
+        onTapped_(*this);
 }
 
 }  // namespace level

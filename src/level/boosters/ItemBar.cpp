@@ -13,8 +13,8 @@
 #include "level/rescue/FailUseItemPanel.h"
 #include "level/screen/GameUI.h"
 #include "online/stats/StatisticsManagerNew.h"
-#include "runtime/display/TouchEvent.h"
 #include "runtime/core/Scope.h"
+#include "runtime/display/TouchEvent.h"
 #include "toolkit/Ui.h"
 
 namespace level {
@@ -50,7 +50,8 @@ ItemBar& ItemBar::getInstance() {
 
 ItemBar::ItemBar() {
     FreeBar& gauge = *addChild(rt::share(&FreeBar::getInstance()));
-    gauge.addCallBack(rt::guard(this, [this, &gauge](int itemId, rt::Point at) { updataMouseItem(itemId, gauge, at); }));
+    gauge.addCallBack(
+        rt::guard(this, [this, &gauge](int itemId, rt::Point at) { updataMouseItem(itemId, gauge, at); }));
     addEventListener(rt::TouchEvent::TOUCH, this, &ItemBar::onTouch);
     data::PlayerAttributeEvent::addEventListener(data::PlayerAttributeEvent::REFRESH_GOODS, this, [this] {
         if (stage()) refresh();
@@ -81,7 +82,8 @@ void ItemBar::addUnlockedSlots() {
     while (slots_.size() < kBoosters.size()) {
         const data::Goods* goods = data::GoodData::getGood(kBoosters[slots_.size()]);
         if (!goods || goods->unlocklv > data::user().getMaxLevel()) break;
-        const auto slot = rt::make<IBar_Item>(*goods, rt::guard(this, [this](IBar_Item& tapped) { onSlotTapped(tapped); }));
+        const auto slot =
+            rt::make<IBar_Item>(*goods, rt::guard(this, [this](IBar_Item& tapped) { onSlotTapped(tapped); }));
         slots_.push_back(ui::put(this, slot, kFirstSlot.x + kSlotStep * getItemsNum(), kFirstSlot.y));
     }
     if (slots_.size() == before) return;
@@ -96,8 +98,10 @@ IBar_Item* ItemBar::slotOf(int itemId) const {
 }
 
 void ItemBar::updateItemAvailable() {
-    if (IBar_Item* torch = slotOf(data::GoodsId::kTorch)) torch->setAvailable(GameUI::Game().PliersItemAvailable());
-    if (IBar_Item* spider = slotOf(data::GoodsId::kSpider)) spider->setAvailable(GameUI::Game().KeyItemAvailable());
+    if (IBar_Item* torch = slotOf(data::GoodsId::kTorch))
+        torch->setAvailable(GameUI::Game().PliersItemAvailable());
+    if (IBar_Item* spider = slotOf(data::GoodsId::kSpider))
+        spider->setAvailable(GameUI::Game().KeyItemAvailable());
 }
 
 void ItemBar::onFTUETouch(rt::TouchEvent& event, int index) {
@@ -116,7 +120,8 @@ bool ItemBar::isNextPickFree() const {
 
 void ItemBar::onSlotTapped(IBar_Item& slot) {
     const bool granted = slot.inStock() || (slot.isExists() && isNextPickFree());
-    if (picked_.get() != &slot && !granted && data::user().getCurrentCash() < slot.price()) return sendToShop();
+    if (picked_.get() != &slot && !granted && data::user().getCurrentCash() < slot.price())
+        return sendToShop();
     FreeBar::disableOnFree();
     endShowingStep(kPickSteps);
     updataMouseItem(slot.itemId(), slot, slot.localToGlobal({}));

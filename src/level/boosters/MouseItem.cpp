@@ -39,7 +39,8 @@ void MouseItem::show(int itemId, rt::Point at) {
     offset_ = {};
     aimed_ = !treasure::IsKeyOrPliersType(itemId);
     inHand_ = false;
-    cursor_->play(kRising, rt::guard(this, [this] { aimed_ ? cursor_->loop(kHovering) : GameUI::eraseRightNow(); }));
+    cursor_->play(kRising,
+                  rt::guard(this, [this] { aimed_ ? cursor_->loop(kHovering) : GameUI::eraseRightNow(); }));
 }
 
 void MouseItem::clear() {

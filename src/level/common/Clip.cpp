@@ -22,7 +22,8 @@ Clip::~Clip() {
 
 void Clip::play(std::string_view movement, rt::Callback done) {
     done_ = std::move(done);
-    if (!armature_ || !armature_->play(movement, {.fadeIn = 0, .plays = 1})) rt::post(this, [this] { onComplete(); });
+    if (!armature_ || !armature_->play(movement, {.fadeIn = 0, .plays = 1}))
+        rt::post(this, [this] { onComplete(); });
 }
 
 void Clip::loop(std::string_view movement) {

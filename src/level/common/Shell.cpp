@@ -44,7 +44,9 @@ void endShowingStep() {
 }
 
 void endShowingStep(std::span<const TutorialStep> steps) {
-    const auto isShowing = [](TutorialStep each) { return each.level == runningLevel() && each.step == showingStep(); };
+    const auto isShowing = [](TutorialStep each) {
+        return each.level == runningLevel() && each.step == showingStep();
+    };
     if (std::ranges::any_of(steps, isShowing)) endShowingStep();
 }
 

@@ -41,7 +41,8 @@ int reached(Goal::Kind kind, const IGameData& data) {
 bool isNear(const Goal& goal, const IGameData& data) {
     const std::int64_t hundredths = std::int64_t{goal.target} * kGoals[goal.kind].nearPercent;
     // The cleared share counts unrounded here.
-    if (goal.kind == Goal::Blocks) return std::int64_t{100 * 100} * data.EraseBlock() >= hundredths * data.AllBlock();
+    if (goal.kind == Goal::Blocks)
+        return std::int64_t{100 * 100} * data.EraseBlock() >= hundredths * data.AllBlock();
     return std::int64_t{100} * reached(goal.kind, data) >= hundredths;
 }
 
@@ -73,7 +74,8 @@ std::vector<Goal> CheckGame::getGameCondition(const treasure::Level& level) {
 std::vector<Goal> CheckGame::getGameOverArray(const IGameData& data) {
     std::vector<Goal> goals = getGameCondition(data.OriginConfig());
     for (Goal& goal : goals) {
-        const bool tooManyLost = goal.kind == Goal::Blocks && percentOfBlocks(data.LostBlock(), data) > 100 - goal.target;
+        const bool tooManyLost =
+            goal.kind == Goal::Blocks && percentOfBlocks(data.LostBlock(), data) > 100 - goal.target;
         goal.met = reached(goal.kind, data) >= goal.target && !tooManyLost;
     }
     return goals;
@@ -111,7 +113,8 @@ std::string CheckGame::getContentName(int code, const treasure::Level& level) {
         case GameStateType::TooManyBlockLeft:
             return withoutValue(Goal::Blocks);
         default:
-            return code >= GameStateType::Normal && code <= GameStateType::Star3 ? "Level Completed" : std::to_string(code);
+            return code >= GameStateType::Normal && code <= GameStateType::Star3 ? "Level Completed"
+                                                                                 : std::to_string(code);
     }
 }
 

@@ -35,7 +35,8 @@ GameConditionPanel& GameConditionPanel::getInstance() {
 
 void GameConditionPanel::initData() {
     std::vector<std::string> lines;
-    for (const Goal& goal : CheckGame::getGameCondition(GameUI::Game().OriginConfig())) lines.push_back(goal.text());
+    for (const Goal& goal : CheckGame::getGameCondition(GameUI::Game().OriginConfig()))
+        lines.push_back(goal.text());
     build(lines);
 }
 

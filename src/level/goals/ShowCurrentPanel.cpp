@@ -5,9 +5,9 @@
 #include "level/boosters/ItemBar.h"
 #include "level/goals/CheckGame.h"
 #include "level/screen/GameUI.h"
+#include "runtime/core/Scope.h"
 #include "runtime/display/Quad.h"
 #include "runtime/tween/Tween.h"
-#include "runtime/core/Scope.h"
 #include "toolkit/Ui.h"
 
 namespace level {
@@ -20,7 +20,8 @@ constexpr std::uint32_t kRopeColour = 0x7E4519;
 
 std::string progressLine(const Goal& goal, const treasure::IGameData* data) {
     if (goal.kind == Goal::Score) return fmt::format("积分：{}/{}", data ? data->Score() : 0, goal.target);
-    if (goal.kind == Goal::Treasures) return fmt::format("宝藏：{}/{}", data ? data->SavePet() : 0, goal.target);
+    if (goal.kind == Goal::Treasures)
+        return fmt::format("宝藏：{}/{}", data ? data->SavePet() : 0, goal.target);
     return fmt::format("消除进度：{}%/{}%", data ? data->clearedPercent() : 0, goal.target);
 }
 

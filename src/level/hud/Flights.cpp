@@ -63,12 +63,14 @@ void Flights::flyBomb(const treasure::UnitPtr& unit) {
     const rt::Point cell = fromBoard(treasure::centerOf(unit->cell()));
     const auto ball = ui::put(this, rt::make<Clip>("FlyEffect"), kMovesSign.x, kMovesSign.y);
     ball->loop("1");
-    rt::tween(ball, kBombSeconds).position(cell).onComplete(ball.get(), [this, ball = ball.get(), unit, cell] {
-        ball->removeFromParent(true);
-        const auto burst = ui::put(this, rt::make<Clip>("BombEffect"), cell.x, cell.y);
-        burst->play("1", removalOf(burst));
-        GameUI::Core().ChangeUnitToBomb(unit);
-    });
+    rt::tween(ball, kBombSeconds)
+        .position(cell)
+        .onComplete(ball.get(), [this, ball = ball.get(), unit, cell] {
+            ball->removeFromParent(true);
+            const auto burst = ui::put(this, rt::make<Clip>("BombEffect"), cell.x, cell.y);
+            burst->play("1", removalOf(burst));
+            GameUI::Core().ChangeUnitToBomb(unit);
+        });
 }
 
 }  // namespace level

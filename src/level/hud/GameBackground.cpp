@@ -16,7 +16,8 @@ void GameBackground::initData() {
     if (numChildren() == 0) addChild(app::makePicture(app::BgLoading))->centerPivot();
     const app::MainValue& screen = app::mainValue();
     setPosition(screen.visibleWidth() / 2, screen.visibleHeight() / 2);
-    setScale(std::max({1.0, screen.visibleWidth() / screen.Game_MAX_Width, screen.visibleHeight() / screen.Game_MAX_HEIGHT}));
+    setScale(std::max({1.0, screen.visibleWidth() / screen.Game_MAX_Width,
+                       screen.visibleHeight() / screen.Game_MAX_HEIGHT}));
 }
 
 }  // namespace level

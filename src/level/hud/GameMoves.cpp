@@ -41,7 +41,8 @@ void GameMoves::setMovesValue(int moves) {
 }
 
 void GameMoves::onScoreChange() {
-    if (GameUI::Game().MoveStepLimit() > 0) setMovesValue(GameUI::Core().IsFinal() ? 0 : GameUI::Game().LeftMove());
+    if (GameUI::Game().MoveStepLimit() > 0)
+        setMovesValue(GameUI::Core().IsFinal() ? 0 : GameUI::Game().LeftMove());
 }
 
 }  // namespace level

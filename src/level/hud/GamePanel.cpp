@@ -48,7 +48,8 @@ constexpr double kBannerRise = 100;
 
 }  // namespace
 
-GamePanel::GamePanel(treasure::GameCore& core) : core_(core), scoreBar_(rt::share(&GameScenePanel::getInstance())) {
+GamePanel::GamePanel(treasure::GameCore& core)
+    : core_(core), scoreBar_(rt::share(&GameScenePanel::getInstance())) {
     addChild(rt::share(&GameBackground::getInstance()));
     board_ = add<rt::Sprite>();
     board_->addChild(core.RootDisplayObject());
@@ -62,7 +63,8 @@ int GamePanel::GameOffsetX() {
 }
 
 int GamePanel::GameOffsetY() {
-    return static_cast<int>((mainValue().visibleHeight() - MainValue::GAME_HEIGHT * kBoardScale) / 2 + kRoomForScoreBar);
+    return static_cast<int>((mainValue().visibleHeight() - MainValue::GAME_HEIGHT * kBoardScale) / 2 +
+                            kRoomForScoreBar);
 }
 
 void GamePanel::initData() {
@@ -162,13 +164,16 @@ void GamePanel::onScoreChange(const treasure::UnitPtr& unit, int points) {
 
 void GamePanel::floatPoints(const treasure::Unit& unit, int points) {
     const bool hasCell = unit.Line >= 0 && unit.Row >= 0;
-    const treasure::Cell middle{core_.MapData().StartLine() + treasure::DefaultScreenLine / 2, treasure::DefaultScreenRow / 2};
-    const rt::Point at = core_.matrixTo(overlay_.get()).apply(treasure::centerOf(hasCell ? unit.cell() : middle));
+    const treasure::Cell middle{core_.MapData().StartLine() + treasure::DefaultScreenLine / 2,
+                                treasure::DefaultScreenRow / 2};
+    const rt::Point at =
+        core_.matrixTo(overlay_.get()).apply(treasure::centerOf(hasCell ? unit.cell() : middle));
 
     const auto label = ui::scaled(ui::text("PageNum", fmt::format("+{}", points)), kPointsScale);
     ui::putCentered(overlay_, label, at.x, at.y);
     label->setX(std::clamp(label->x(), 0.0, mainValue().visibleWidth() - label->width() - kPointsMargin));
-    foundation::Tween::RightJump(label, kPointsSeconds, [label = label.get()] { label->removeFromParent(true); });
+    foundation::Tween::RightJump(label, kPointsSeconds,
+                                 [label = label.get()] { label->removeFromParent(true); });
 }
 
 void GamePanel::onBlockChanage(const treasure::UnitList* units, bool lost) {

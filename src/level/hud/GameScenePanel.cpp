@@ -10,8 +10,8 @@
 #include "level/hud/StarTrack.h"
 #include "level/rescue/FailUseItemPanel.h"
 #include "level/screen/GameUI.h"
-#include "runtime/core/Timers.h"
 #include "runtime/core/Scope.h"
+#include "runtime/core/Timers.h"
 #include "toolkit/Ui.h"
 #include "toolkit/widget/CenterSprite.h"
 #include "treasure/view/GameView.h"
@@ -76,10 +76,12 @@ void GameScenePanel::onScoreChange() {
     const treasure::IGameData& game = GameUI::Game();
     setScoreValue(game.Score());
     if (collectRow_)
-        collectRow_->setValue(fmt::format("{}/{}", game.SavePet(), game.NeedSavePet()), game.SavePet() >= game.NeedSavePet());
+        collectRow_->setValue(fmt::format("{}/{}", game.SavePet(), game.NeedSavePet()),
+                              game.SavePet() >= game.NeedSavePet());
     if (clearRow_) {
         const int goal = game.OriginConfig().blockoff;
-        clearRow_->setValue(fmt::format("{}%/{}%", game.clearedPercent(), goal), game.clearedPercent() >= goal);
+        clearRow_->setValue(fmt::format("{}%/{}%", game.clearedPercent(), goal),
+                            game.clearedPercent() >= goal);
     }
 }
 
@@ -125,7 +127,8 @@ void GameScenePanel::onFinalExcite(const treasure::UnitList& units) {
 }
 
 void GameScenePanel::showPerfectWinAnimation(double fraction, rt::Callback onComplete) {
-    rt::delayedCall(track_.get(), 1, [this] { setScoreValue(GameUI::Game().Score() + GameUI::Game().AwardScore()); });
+    rt::delayedCall(track_.get(), 1,
+                    [this] { setScoreValue(GameUI::Game().Score() + GameUI::Game().AwardScore()); });
     rt::delayedCall(track_.get(), fraction < 1 ? 1.5 : 2, std::move(onComplete));
 }
 

@@ -33,8 +33,10 @@ constexpr double kScoreY = 90;
 RewardScore::RewardScore(treasure::UnitList remaining)
     : remaining_(std::move(remaining)), award_(GameUI::Game().AwardScore()), pulse_(add<rt::Sprite>()) {
     const treasure::IGameData& game = GameUI::Game();
-    sharePerPiece_ = (GameScoreHelper::GameProgressBase - award_) / std::max(game.AllBlock() - game.EraseBlock(), 1);
-    showAmount(remaining_.empty() ? award_ : GameScoreHelper::GameProgressBase + GameScoreHelper::GameAllEraseAward);
+    sharePerPiece_ =
+        (GameScoreHelper::GameProgressBase - award_) / std::max(game.AllBlock() - game.EraseBlock(), 1);
+    showAmount(remaining_.empty() ? award_
+                                  : GameScoreHelper::GameProgressBase + GameScoreHelper::GameAllEraseAward);
     setPosition(mainValue().visibleWidth() / 2, mainValue().visibleHeight() / 2 + kEntryDrop);
     setScale(0);
 }
@@ -63,10 +65,15 @@ void RewardScore::takeBlock() {
 
 void RewardScore::finish() {
     GameUI::GetInstance().getGamePanel().setScoreValue(GameUI::Game().Score() + award_);
-    rt::tween(pulse_, kRiseSeconds).y(kScoreY - y()).alpha(0).scale(1).ease(rt::ease::sineIn).onComplete(this, [this] {
-        removeFromParent(true);
-        GameUI::GetInstance().showGameResultPanel();
-    });
+    rt::tween(pulse_, kRiseSeconds)
+        .y(kScoreY - y())
+        .alpha(0)
+        .scale(1)
+        .ease(rt::ease::sineIn)
+        .onComplete(this, [this] {
+            removeFromParent(true);
+            GameUI::GetInstance().showGameResultPanel();
+        });
 }
 
 }  // namespace level

@@ -31,7 +31,8 @@ StarTrack::StarTrack(int level, const std::array<int, 3>& thresholds)
     bar_->hold("1");
     ui::putCentered(this, ui::scaled(ui::number("HiSocre", level), kNumberScale), kNumberX, kMiddleY);
     for (std::size_t i = 0; i < sockets_.size(); ++i) {
-        sockets_[i] = ui::put(this, rt::make<rt::Sprite>(), kTrackLeft + shareOf(thresholds[i]) * kTrackLength, kMiddleY);
+        sockets_[i] = ui::put(this, rt::make<rt::Sprite>(),
+                              kTrackLeft + shareOf(thresholds[i]) * kTrackLength, kMiddleY);
         sockets_[i]->setScale(kSocketScales[i]);
         ui::putCentered(sockets_[i], ui::icon(ICON_EMPTY_STAR));
     }
@@ -43,12 +44,16 @@ double StarTrack::shareOf(int score) const {
 
 void StarTrack::setScore(int score) {
     rt::tween(this, kFillSeconds)
-        .property("fill", [this] { return shownFill_; }, [this](double share) { showFill(share); }, shareOf(score));
+        .property(
+            "fill", [this] { return shownFill_; }, [this](double share) { showFill(share); }, shareOf(score));
     for (; starsWon_ < std::ssize(sockets_) && score >= thresholds_[starsWon_]; ++starsWon_) {
         const auto& socket = sockets_[starsWon_];
         socket->removeChildren(true);
         ui::putCentered(socket, ui::scaled(ui::icon(ICON_STAR_BIG), kStarScale));
-        rt::tweenFrom(socket, kPopSeconds).scale(socket->scaleX() * kPopScale).rotation(-1).ease(rt::ease::backOut);
+        rt::tweenFrom(socket, kPopSeconds)
+            .scale(socket->scaleX() * kPopScale)
+            .rotation(-1)
+            .ease(rt::ease::backOut);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "level/boosters/ItemBar.h"
 #include "level/common/Shell.h"
 #include "level/rescue/OfferPanel.h"
-#include "runtime/tween/Tween.h"
 #include "runtime/core/Scope.h"
+#include "runtime/tween/Tween.h"
 #include "toolkit/Ui.h"
 #include "toolkit/panel/Fwin.h"
 
@@ -73,20 +73,26 @@ void FailUseItemPanel::addPointers() {
     surround_->setAlpha(0);
     surround_->add<app::Veil>()->setSize(width(), height() - kRoomForItemBar);
 
-    const int span = static_cast<int>(ItemBar::kSlotStep) * ItemBar::getInstance().getItemsNum() + kHighlightPadding;
-    highlight_ = ui::put(surround_, ui::untouchable(ui::background(BG_TIP_LIGHT_RECT, span, kHighlightHeight)),
-                         kHighlightShift.x, height() + kHighlightShift.y);
+    const int span =
+        static_cast<int>(ItemBar::kSlotStep) * ItemBar::getInstance().getItemsNum() + kHighlightPadding;
+    highlight_ =
+        ui::put(surround_, ui::untouchable(ui::background(BG_TIP_LIGHT_RECT, span, kHighlightHeight)),
+                kHighlightShift.x, height() + kHighlightShift.y);
     highlight_->setAlpha(0);
 
     const auto arrow = ui::untouchable(ui::scaled(ui::icon(ICON_FTUE_ARROW), kArrowScale));
     arrow->setScaleY(-kArrowScale);
-    arrow_ = ui::putCenteredX(surround_, arrow, std::max(highlight_->bounds().center().x, kLeftmostArrow), height() - kArrowTipRise);
+    arrow_ = ui::putCenteredX(surround_, arrow, std::max(highlight_->bounds().center().x, kLeftmostArrow),
+                              height() - kArrowTipRise);
 }
 
 void FailUseItemPanel::active() {
     AUI::active();
     rt::tween(surround_, kBeatSeconds).alpha(1);
-    rt::tween(arrow_, kBeatSeconds).y(arrow_->y() + kBounce).ease(rt::ease::cubicOut).repeat(rt::Tween::kForever, true);
+    rt::tween(arrow_, kBeatSeconds)
+        .y(arrow_->y() + kBounce)
+        .ease(rt::ease::cubicOut)
+        .repeat(rt::Tween::kForever, true);
     rt::tween(highlight_, kBeatSeconds).alpha(1).repeat(rt::Tween::kForever, true);
     playSound(Sound::IngameWarnning);
 }

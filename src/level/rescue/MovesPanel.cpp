@@ -24,7 +24,10 @@ MovesPanel& MovesPanel::getInstance() {
 
 void MovesPanel::setData(std::function<void(bool)> callback) {
     callback_ = std::move(callback);
-    build({"dialogOutOfMove_title", "button_buy", {"dialogOutOfMove_content01", "SysRed"}, {"dialogOutOfMove_content02", "SysYellow"}},
+    build({"dialogOutOfMove_title",
+           "button_buy",
+           {"dialogOutOfMove_content01", "SysRed"},
+           {"dialogOutOfMove_content02", "SysYellow"}},
           BtnCost::getCost(BtnCost::GOUMAI_BUSHU), BtnCost::getNum(BtnCost::GOUMAI_BUSHU));
 }
 

@@ -25,7 +25,8 @@ constexpr double kBuyY = 318;
 }  // namespace
 
 rt::Ptr<rt::Node> OfferPanel::addCloseButton(rt::Container& parent, const Fwin& frame) {
-    const double halfBand = std::min<double>(app::mainValue().visibleWidth(), app::MainValue::Game_MAX_Width) / 2;
+    const double halfBand =
+        std::min<double>(app::mainValue().visibleWidth(), app::MainValue::Game_MAX_Width) / 2;
     const auto button = ui::button(BTN_RED_CROSS);
     const double right = frame.x() + frame.contentCenterX() + halfBand - kCloseInset;
     return ui::putCentered(&parent, button, right - button->width() / 2, frame.y() + kCloseY);

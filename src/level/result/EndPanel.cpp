@@ -44,14 +44,16 @@ bool hasLife() {
 }
 
 bool standsAtShutGate() {
-    return !UnlockBlockPanel::getPass() && endsRegion(LevelDataManager::getInstence().getMaxFinishLevel()) && endsRegion(runningLevel());
+    return !UnlockBlockPanel::getPass() && endsRegion(LevelDataManager::getInstence().getMaxFinishLevel()) &&
+           endsRegion(runningLevel());
 }
 
 void queueFollowUps() {
     PanelManager& panels = PanelManager::getInstance();
     // The gate cannot be filled when it was passed already, or has no open level behind it.
     UnlockBlockPanel& gate = UnlockBlockPanel::getInstance();
-    if (standsAtShutGate() && panels.prepareToShow(&gate) && gate.setData(UnlockBlockPanel::setPass)) return gate.addToShowList();
+    if (standsAtShutGate() && panels.prepareToShow(&gate) && gate.setData(UnlockBlockPanel::setPass))
+        return gate.addToShowList();
 
     if (TiShiUI& tip = TiShiUI::getInstance(); TiShiUI::NEED_SHOWLIBAO() && panels.prepareToShow(&tip)) {
         tip.setData(TiShiUI::LIBAO_UI);
@@ -73,12 +75,14 @@ void EndPanel::setData(int level, int score, int bestScore, int result) {
     friendsAtLevel_ = level == data::user().getMaxLevel() &&
                       meta::RankPanelData::getInstance().getListFriAryByLvEquFriMaxlv(level);
     leftForMap_ = returnsLife_ = false;
-    rt::delayedCall(this, kSoundDelay, [won = isSucceed_] { playSound(won ? Sound::OutgameWin : Sound::OutgameLose); });
+    rt::delayedCall(this, kSoundDelay,
+                    [won = isSucceed_] { playSound(won ? Sound::OutgameWin : Sound::OutgameLose); });
 
     setTouchable(true);
     ui::release(starRow_, onward_, replay_);
     removeChildren(true);
-    const auto frame = add<Fwin>(Fwin::END_PANEL, foundation::TextOps::Format(ui::tr("dialogLevelStart_title"), level));
+    const auto frame =
+        add<Fwin>(Fwin::END_PANEL, foundation::TextOps::Format(ui::tr("dialogLevelStart_title"), level));
     ui::onTap(frame->getCloseBtn(), this, &EndPanel::closePanel);
     middle_ = frame->contentCenterX();
     isSucceed_ ? showWin(score, bestScore) : showLoss();
@@ -86,7 +90,8 @@ void EndPanel::setData(int level, int score, int bestScore, int result) {
 }
 
 void EndPanel::setButton() {
-    const bool gateShut = level_ == data::user().getMaxLevel() && endsRegion(level_) && !UnlockBlockPanel::getPass();
+    const bool gateShut =
+        level_ == data::user().getMaxLevel() && endsRegion(level_) && !UnlockBlockPanel::getPass();
     if (!isSucceed_) {
         replay_ = addButton(BTN_RED, "button_replay", ICON_REDLIGHT_BG, middle_, &EndPanel::onReplay);
     } else if (gateShut || level_ >= mainValue().GAME_OPENMAXLEVEL) {
@@ -94,8 +99,10 @@ void EndPanel::setButton() {
     } else if (stars_ == kAllStars) {
         onward_ = addButton(BTN_GREEN, "button_Next", ICON_LIGHT_GREEN, middle_, &EndPanel::onNext);
     } else {
-        replay_ = addButton(BTN_RED_LEFT, "button_replay", ICON_REDLIGHT_BG, middle_ - kPairShift, &EndPanel::onReplay);
-        onward_ = addButton(BTN_GREEN_RIGHT, "button_Next", ICON_LIGHT_GREEN, middle_ + kPairShift, &EndPanel::onNext);
+        replay_ = addButton(BTN_RED_LEFT, "button_replay", ICON_REDLIGHT_BG, middle_ - kPairShift,
+                            &EndPanel::onReplay);
+        onward_ = addButton(BTN_GREEN_RIGHT, "button_Next", ICON_LIGHT_GREEN, middle_ + kPairShift,
+                            &EndPanel::onNext);
     }
 }
 
@@ -112,7 +119,8 @@ void EndPanel::returnLife() {
         data::user().setLife(1, true);
         playSound(Sound::LV_HEART_LET_FULL);
     };
-    EffectManager::getInstance().playFlyHeart({from.x, from.y, kLivesCounter.x, kLivesCounter.y}, this, land, kHeartDelay);
+    EffectManager::getInstance().playFlyHeart({from.x, from.y, kLivesCounter.x, kLivesCounter.y}, this, land,
+                                              kHeartDelay);
 }
 
 void EndPanel::onNext() {
@@ -131,7 +139,8 @@ void EndPanel::onReplay() {
 
 void EndPanel::startLevel(const rt::Ptr<SpeBtn>& button) {
     setTouchable(false);
-    meta::StartPanel::getInstance().startgameWithoutSelect(button, rt::guard(this, [this] { removePanel(); }));
+    meta::StartPanel::getInstance().startgameWithoutSelect(button,
+                                                           rt::guard(this, [this] { removePanel(); }));
 }
 
 void EndPanel::closePanel() {

@@ -30,7 +30,8 @@ private:
     void showWin(int score, int bestScore);
     void showLoss();
     void setButton();
-    rt::Ptr<toolkit::SpeBtn> addButton(int type, std::string_view labelKey, int iconId, double x, Action action);
+    rt::Ptr<toolkit::SpeBtn> addButton(int type, std::string_view labelKey, int iconId, double x,
+                                       Action action);
     void returnLife();
 
     void onNext();

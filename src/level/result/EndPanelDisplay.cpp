@@ -49,7 +49,8 @@ void EndPanel::showWin(int score, int bestScore) {
     ui::putCentered(this, ui::scaled(best, 0.72), middle_, kBestY)->setAlpha(0.7);
     if (stars_ < 3 || score <= bestScore) return;
 
-    const auto badge = ui::put(this, ui::picture("PassWanmei"), middle_ + kScoreBox.x / 2 - kBadgeInset.x, kScoreBoxTop + kBadgeInset.y);
+    const auto badge = ui::put(this, ui::picture("PassWanmei"), middle_ + kScoreBox.x / 2 - kBadgeInset.x,
+                               kScoreBoxTop + kBadgeInset.y);
     badge->centerPivot();
     // Stamped on after the third star.
     rt::tweenFrom(badge, 0.25).delay(kBadgeDelay).alpha(0).rotation(-0.6).ease(rt::ease::backOut);
@@ -61,15 +62,20 @@ void EndPanel::showLoss() {
     for (std::size_t i = 0; i < goals.size(); ++i) {
         const Goal& goal = goals[i];
         const double y = kRowsMiddleY + (i - (goals.size() - 1) / 2.0) * kRowSteps[goals.size()];
-        const auto addIcon = [&](int id, double x) { ui::putCentered(this, ui::fitted(ui::icon(id), kRowIconWidth), x, y); };
+        const auto addIcon = [&](int id, double x) {
+            ui::putCentered(this, ui::fitted(ui::icon(id), kRowIconWidth), x, y);
+        };
         ui::putCentered(this, ui::background(BG_WHITE_W, kRowWidth), middle_, y);
-        ui::putCentered(this, ui::fitted(ui::text(goal.met ? "SysGreen" : "SysRed", goal.text()), kWidestRowText), middle_, y);
+        ui::putCentered(this,
+                        ui::fitted(ui::text(goal.met ? "SysGreen" : "SysRed", goal.text()), kWidestRowText),
+                        middle_, y);
         addIcon(goal.kind == Goal::Treasures ? ICON_HUANGGUAN : ICON_COLLECT, middle_ - kRowIconX);
         addIcon(goal.met ? ICON_BIG_DGOU : ICON_RED_CHA, middle_ + kRowIconX);
     }
 }
 
-rt::Ptr<SpeBtn> EndPanel::addButton(int type, std::string_view labelKey, int iconId, double x, Action action) {
+rt::Ptr<SpeBtn> EndPanel::addButton(int type, std::string_view labelKey, int iconId, double x,
+                                    Action action) {
     const auto button = ui::scaled(rt::make<SpeBtn>(type, ui::tr(labelKey), "", iconId), kButtonScale);
     button->getFont()->setScale(kLabelScale);
     button->reset();

@@ -63,7 +63,8 @@ void GameResult::applyWin(int code) {
     unlockNextLevel();
     reportPlay("1");
     TKManager::MisFinish(level_);
-    records.setSigleULevelData(level_, std::max(best_, score_), std::max(records.getStarsByLevel(level_), stars_));
+    records.setSigleULevelData(level_, std::max(best_, score_),
+                               std::max(records.getStarsByLevel(level_), stars_));
 
     meta::TopBar& topBar = meta::TopBar::getInstanse();
     topBar.updateStar();
@@ -94,7 +95,8 @@ void GameResult::applyLoss(int code) {
 
 void GameResult::reportPlay(const std::string& result) const {
     const auto& taps = GameUI::Core().rules().trace()->ops();
-    const auto boosters = std::ranges::count_if(taps, [](const auto& tap) { return tap.item && tap.item->ItemID > 0; });
+    const auto boosters =
+        std::ranges::count_if(taps, [](const auto& tap) { return tap.item && tap.item->ItemID > 0; });
     StatisticsManagerNew::onLevelCompleteOG(result, static_cast<int>(boosters), stars_,
                                             app::GameController::getInstance().getGamePlayTime());
     TKManager::LevelUp(level_);

@@ -34,7 +34,8 @@ void GameResultPanel::finish(int code) {
     meta::TopBar::getInstanse().resetSettingMenu();
     GamePopup::getInstance().removePanel(*this);
     removeChildren(true);
-    if (app::mainValue().CURRENT_MODEL == app::MainValue::GAME_MODEL) GameResult::getInstance().onGetResult(code);
+    if (app::mainValue().CURRENT_MODEL == app::MainValue::GAME_MODEL)
+        GameResult::getInstance().onGetResult(code);
 }
 
 }  // namespace level

@@ -25,13 +25,17 @@ FristCompletePanel& FristCompletePanel::getInstance() {
 }
 
 FristCompletePanel::FristCompletePanel() {
-    const auto frame = ui::put(this, rt::make<UICommonPanel>(BG_H_ONE, ui::tr("dialogWelcome_title01"), 0, false), 0, kFrameY);
+    const auto frame = ui::put(
+        this, rt::make<UICommonPanel>(BG_H_ONE, ui::tr("dialogWelcome_title01"), 0, false), 0, kFrameY);
     const double middle = frame->Width() / 2;
     ui::put(this, ui::scaled(ui::picture("bigStar"), kPictureScale));
-    ui::putCenteredX(this, ui::scaled(ui::text("GreenNum", ui::tr("dialogWelcome_title02")), 2), middle, kSubtitleY);
-    ui::putCenteredX(this, ui::freeText("Blue", ui::tr("dialogWelcome_content"), kTextWidth, "C", -2), middle, kTextY);
+    ui::putCenteredX(this, ui::scaled(ui::text("GreenNum", ui::tr("dialogWelcome_title02")), 2), middle,
+                     kSubtitleY);
+    ui::putCenteredX(this, ui::freeText("Blue", ui::tr("dialogWelcome_content"), kTextWidth, "C", -2), middle,
+                     kTextY);
 
-    const auto goOn = ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_continue")), middle, kButtonY);
+    const auto goOn =
+        ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_continue")), middle, kButtonY);
     ObjectMouseController::getInstance().addObjControl(goOn);
     const auto close = ui::putCentered(this, ui::button(BTN_CLOSE_BLUE), frame->Width() - 50, kFrameY + 30);
     for (const auto& button : {goOn, close}) ui::onTap(button, this, &AUI::removeFromShowList);

@@ -98,8 +98,7 @@ void StartPanel::addGoals(const treasure::Level& level) {
     const int rows = static_cast<int>(goals.size());
     for (int row = 0; row < rows; ++row) {
         const auto& goal = goals[row];
-        const auto bar =
-            addRow(row, rows, "SysYellow", goal.text());
+        const auto bar = addRow(row, rows, "SysYellow", goal.text());
         const bool treasures = goal.kind == level::Goal::Treasures;
         // Only the first two rows carry an icon.
         if (row < 2)

@@ -37,8 +37,10 @@ LevelDraft everyGoal() {
 }
 
 struct Table {
-    explicit Table(const LevelDraft& draft = everyGoal(), support::HarnessOptions options = {}, int number = kLevel)
-        : game({.maxLevel = number, .gems = 30, .lives = 5, .items = {{129, 2}, {1024, 12}}}, std::move(options)) {
+    explicit Table(const LevelDraft& draft = everyGoal(), support::HarnessOptions options = {},
+                   int number = kLevel)
+        : game({.maxLevel = number, .gems = 30, .lives = 5, .items = {{129, 2}, {1024, 12}}},
+               std::move(options)) {
         player.enter(number, draft);
     }
 
@@ -77,8 +79,12 @@ GALLERY_SCREEN(level_shapes) {
 }
 
 GALLERY_SCREEN(level_bombs) {
-    Table table({.lines = std::vector(9, std::vector{7, 7, 7, 7, 7, 7, 7, 7, 7}), .stars = {500, 9000, 30'000}, .moves = 12,
-                 .refillColours = {1, 2, 4}, .superItem = {135, 2000}}, {}, 19);
+    Table table({.lines = std::vector(9, std::vector{7, 7, 7, 7, 7, 7, 7, 7, 7}),
+                 .stars = {500, 9000, 30'000},
+                 .moves = 12,
+                 .refillColours = {1, 2, 4},
+                 .superItem = {135, 2000}},
+                {}, 19);
     album.save(table.game, "start");
     table.player.playWithBot();
     table.game.advance(0.4);
@@ -112,8 +118,11 @@ GALLERY_SCREEN(level_win) {
         int level;
         int thirdStar;
     };
-    for (const Win win : {Win{"two-stars", kLevel, 60'000}, Win{"three-stars", kLevel, 7000}, Win{"gate", 60, 7000}}) {
-        Table table({.lines = {{1, 1, 1, 1, 1, 1, 2, 4, 8}, {1, 1, 1, 1, 1, 1, 4, 8, 2}}, .stars = {100, 3000, win.thirdStar}}, {}, win.level);
+    for (const Win win :
+         {Win{"two-stars", kLevel, 60'000}, Win{"three-stars", kLevel, 7000}, Win{"gate", 60, 7000}}) {
+        Table table({.lines = {{1, 1, 1, 1, 1, 1, 2, 4, 8}, {1, 1, 1, 1, 1, 1, 4, 8, 2}},
+                     .stars = {100, 3000, win.thirdStar}},
+                    {}, win.level);
         table.player.play({8, 0});
         if (win.thirdStar > 7000) {
             table.game.advance(1.15);
