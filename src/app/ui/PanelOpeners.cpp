@@ -23,13 +23,8 @@
 #include "shop/booster/UnlockEquipmentPanel.h"
 #include "shop/gems/BuyGemsPanel.h"
 #include "shop/gems/FirstPayPanel.h"
-#include "shop/intro/CorpseFlowerPanel.h"
-#include "shop/intro/IceBombPanel.h"
-#include "shop/intro/LostBlockPanel.h"
-#include "shop/intro/LostTreasurePanel.h"
-#include "shop/intro/TreasureChestPanel.h"
+#include "shop/intro/Introductions.h"
 #include "shop/intro/VinesPanel.h"
-#include "shop/intro/WoodenBoxPanel.h"
 #include "shop/lives/AddLifePanel.h"
 #include "shop/notice/NoWebShowAdsPanel.h"
 #include "shop/notice/ShowAdsPanel.h"
@@ -39,7 +34,6 @@ namespace app {
 namespace {
 
 constexpr double kResultDelaySeconds = 0.05;
-constexpr int kFirstPurchasePack = 11;
 
 template <class Panel>
 void queueBuilt(Panel& panel, bool isShowMask = true) {
@@ -181,21 +175,20 @@ void PanelManager::addPropsIntroPanel() {
 }
 
 void PanelManager::firstPayScucess(int packId) {
+    auto& offer = shop::FirstPayPanel::getInstanse();
     shop::FirstPayPanel::setAddLIFE_SHOW(false);
-    shop::FirstPayPanel::getInstanse().closePanel();
-    shop::FirstPayPanel::getInstanse().GC();
+    std::erase(waiting_, rt::share<toolkit::AUI>(&offer));
+    offer.closePanel();
+    offer.GC();
     meta::TopBar::getInstanse().removeFirPayBtn();
 
-    const bool first = packId == kFirstPurchasePack;
-    online::MsgSender::saveFirPay(first);
-    if (first) {
-        data::Storage::saveFirstPay();
-    } else {
-        data::Storage::saveCWPay();
-    }
+    // The goods come first: a run that ends in between must not leave the pack paid for and empty.
+    const bool first = packId == shop::FirstPayPanel::kFirstPack;
     const data::StarterPack& pack =
         first ? data::FirPayData::getShouChongData() : data::FirPayData::getChangWanData();
     for (const auto& [id, count] : pack.goods) data::user().setItems(id, count);
+    online::MsgSender::saveFirPay(first);
+    first ? data::Storage::saveFirstPay() : data::Storage::saveCWPay();
 }
 
 }  // namespace app

@@ -1,17 +1,39 @@
 #pragma once
 
 #include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "shop/paging/PagedPanel.h"
+
+namespace data {
+struct GiftOffer;
+}
+namespace rt {
+class TouchEvent;
+}
 
 namespace shop {
 
-// PLACEHOLDER
-/// The backpack.
-class BagPackPanel : public toolkit::AUI {
+/// The backpack: the goods that the player owns, then the unopened gift packs.
+class BagPackPanel : public PagedPanel {
 public:
     static BagPackPanel& getInstance() { return rt::scoped<BagPackPanel>(); }
 
-    void setData() {}
+    BagPackPanel();
+
+    /// Fills it for an opening, on page 1.
+    void setData() { fill(1); }
+    /// Takes one of the goods that gave lives ("tili").
+    void setUseTili(int goodsId);
+    /// Adds the goods of a pack that was opened.
+    void refreshUI(const data::GiftOffer& pack);
+
+private:
+    void fill(int page);
+    void restPageInfo() override;
+    void onTouch(rt::TouchEvent& event);
+
+    double middle_ = 0;
+    rt::Ptr<rt::Node> close_;
+    rt::Ptr<rt::Sprite> dots_;
 };
 
 }  // namespace shop

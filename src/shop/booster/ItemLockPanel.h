@@ -1,17 +1,24 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "shop/booster/BoosterDialog.h"
 
 namespace shop {
 
-// PLACEHOLDER
-/// The notice of a locked booster.
-class ItemLockPanel : public toolkit::AUI {
+/// Tells what a locked booster or super item does, and at which level it unlocks.
+class ItemLockPanel : public BoosterDialog {
 public:
+    enum Type : int { kSuperItem = 1, kBooster = 2 };
+
     static ItemLockPanel& getInstance() { return rt::scoped<ItemLockPanel>(); }
 
-    void setData(int /*id*/, int /*type*/) {}
+    void setData(int id, int type);
+    void active() override;
+
+private:
+    void clear() override;
+
+    rt::Ptr<rt::Sprite> picture_;
+    std::vector<rt::Ptr<rt::Node>> texts_;
 };
 
 }  // namespace shop

@@ -5,13 +5,14 @@
 
 namespace shop {
 
-// PLACEHOLDER
-/// The introduction to the boosters.
+/// Introduces the six boosters, in a list that scrolls.
 class PropsIntroduction : public toolkit::AUI {
 public:
     static PropsIntroduction& getInstance() { return rt::scoped<PropsIntroduction>(); }
 
-    void initUI() {}
+    void initUI();
+    double height() const override;
+    void removeComplete() override;
 };
 
 }  // namespace shop

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "foundation/HashMap.h"
 #include "runtime/core/Scope.h"
 
 namespace shop {
 
-// PLACEHOLDER
 /// Picks the booster to suggest.
 class SuggestItemData {
 public:
     static SuggestItemData& getInstance() { return rt::scoped<SuggestItemData>(); }
 
-    /// -1 when there is none.
-    int getSuggestItemId() { return -1; }
+    SuggestItemData();
+
+    /// Any candidate that the player has unlocked; -1 when there is none.
+    int getSuggestItemId() const;
+
+private:
+    foundation::HashMap<int, int> unlockLevels_;
 };
 
 }  // namespace shop

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "shop/booster/BundleDialog.h"
 
 namespace shop {
 
-// PLACEHOLDER
-/// The suggestion of a booster.
-class SuggestItemPanel : public toolkit::AUI {
+/// Suggests a booster. Without a price it only describes it.
+class SuggestItemPanel : public BundleDialog {
 public:
     static SuggestItemPanel& getInstance() { return rt::scoped<SuggestItemPanel>(); }
 
-    void initUI() {}
-    void setData(int /*id*/) {}
+    void initUI() { addCard(); }
+    /// Call it after `initUI`.
+    void setData(int id);
+
+private:
+    void onGemsShort() override { close(); }
 };
 
 }  // namespace shop

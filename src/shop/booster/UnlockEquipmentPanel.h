@@ -1,17 +1,16 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "shop/booster/BoosterDialog.h"
 
 namespace shop {
 
-// PLACEHOLDER
-/// The notice of an unlocked booster.
-class UnlockEquipmentPanel : public toolkit::AUI {
+/// Announces that a booster is unlocked.
+class UnlockEquipmentPanel : public BoosterDialog {
 public:
     static UnlockEquipmentPanel& getInstance() { return rt::scoped<UnlockEquipmentPanel>(); }
 
-    void setData(const std::string& /*goodsID*/) {}
+    /// Also grants the booster's gift count.
+    void setData(const std::string& goodsID);
 };
 
 }  // namespace shop

@@ -5,13 +5,23 @@
 
 namespace shop {
 
-// PLACEHOLDER
-/// The gem shop.
+class SingleGemesPanel;
+
+/// The gem shop: six packs for money. It is shown at once, and built anew for each opening.
 class BuyGemsPanel : public toolkit::AUI {
 public:
     static BuyGemsPanel& getInstance() { return rt::scoped<BuyGemsPanel>(); }
 
-    void initUI(rt::Callback /*callBack*/ = {}) {}
+    /// `callBack` runs once, when the shop has closed.
+    void initUI(rt::Callback callBack = {});
+    void removeComplete() override;
+    /// Releases the parts and ends the server's bonus rates.
+    void GC();
+
+private:
+    void buy(SingleGemesPanel& cell);
+
+    rt::Callback onClosed_;
 };
 
 }  // namespace shop

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "shop/paging/PagedPanel.h"
 
 namespace shop {
 
-// PLACEHOLDER
 /// The help book.
-class HelpPanel : public toolkit::AUI {
+class HelpPanel : public PagedPanel {
 public:
     static HelpPanel& getInstance() { return rt::scoped<HelpPanel>(); }
 
-    void setData() {}
+    HelpPanel();
+
+    /// Turns back to page 1.
+    void setData();
+
+private:
+    void restPageInfo() override;
+
+    double middle_ = 0;
+    std::vector<rt::Ptr<rt::Node>> pages_;
+    rt::Ptr<rt::Node> indicator_;
 };
 
 }  // namespace shop

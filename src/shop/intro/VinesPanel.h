@@ -1,18 +1,22 @@
 #pragma once
 
-#include "runtime/core/Scope.h"
-#include "toolkit/panel/AUI.h"
+#include "shop/intro/DemonstrationPanel.h"
 
 namespace shop {
 
-// PLACEHOLDER
-/// The level-number banner.
-class VinesPanel : public toolkit::AUI {
+/// The banner with the level's number. It closes by itself; until then it hides the tutorial and locks
+/// every touch.
+class VinesPanel : public DemonstrationPanel {
 public:
     static VinesPanel& getInstance() { return rt::scoped<VinesPanel>(); }
 
-    void initUI() {}
-    void active() override { removeFromShowList(); }
+    void initUI() override;
+    void active() override;
+    void removeFromShowList() override;
+    void removeComplete() override;
+
+private:
+    void unlockStage();
 };
 
 }  // namespace shop

@@ -5,14 +5,13 @@
 
 namespace shop {
 
-// PLACEHOLDER
-/// The customer-service window.
+/// The customer-service window. The alert layer shows it, outside the panel queue.
 class ServicePanel : public rt::Sprite {
 public:
     static ServicePanel& getInstanse() { return rt::scoped<ServicePanel>(); }
 
-    void initUI() {}
-    void GC() {}
+    void initUI();
+    void GC() { removeChildren(true); }
 };
 
 }  // namespace shop

@@ -5,14 +5,14 @@
 
 namespace shop {
 
-// PLACEHOLDER
-/// The server's notices.
+/// The server's notices, in a list that scrolls.
 class ShowAdsPanel : public toolkit::AUI {
 public:
     static ShowAdsPanel& getInstanse() { return rt::scoped<ShowAdsPanel>(); }
 
-    void initUI() {}
+    void initUI();
     void setData(bool /*isFirst*/ = false) {}
+    void removeComplete() override;
 };
 
 }  // namespace shop

@@ -5,15 +5,20 @@
 
 namespace shop {
 
-// PLACEHOLDER
-/// The dialog for quitting a level.
+/// Asks whether to leave the running level.
 class QuitPanel : public toolkit::AUI {
 public:
     static QuitPanel& getInstance() { return rt::scoped<QuitPanel>(); }
 
-    void setData() {}
+    QuitPanel();
 
+    void setData();
+
+    /// True from the confirmed quit until that level's result has been applied.
     bool quitType = false;
+
+private:
+    void quit();
 };
 
 }  // namespace shop

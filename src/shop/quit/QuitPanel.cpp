@@ -1,0 +1,50 @@
+#include "shop/quit/QuitPanel.h"
+
+#include "app/MainValue.h"
+#include "data/tables/Goods.h"
+#include "level/screen/GameUI.h"
+#include "toolkit/Ui.h"
+#include "toolkit/panel/Fwin.h"
+
+namespace shop {
+namespace {
+
+using namespace toolkit;
+
+constexpr double kPictureY = 90;
+constexpr double kDescriptionY = 396;
+constexpr double kWidestText = 600;
+constexpr double kButtonsY = 516;
+constexpr double kButtonShift = 152;
+
+/// False from the moment that the level has a result.
+bool levelIsOpen() {
+    return app::mainValue().CURRENT_SCENE == app::MainValue::GAME_SCENE;
+}
+
+}  // namespace
+
+QuitPanel::QuitPanel() {
+    const double middle = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"))->contentCenterX();
+    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), middle, kPictureY);
+    ui::putCenteredX(this, ui::fitted(ui::text("SysRed", ui::tr("dialogQuit_desc")), kWidestText), middle,
+                     kDescriptionY);
+    const auto quit = rt::make<SpeBtn>(BTN_RED_LEFT, ui::tr("button_Quit"));
+    const auto back = rt::make<SpeBtn>(BTN_GREEN_RIGHT, ui::tr("button_back"));
+    ui::onTap(ui::put(this, quit, middle - kButtonShift, kButtonsY), this, &QuitPanel::quit);
+    ui::onTap(ui::put(this, back, middle + kButtonShift, kButtonsY), this, &QuitPanel::removeFromShowList);
+}
+
+void QuitPanel::setData() {
+    if (levelIsOpen()) quitType = false;
+}
+
+void QuitPanel::quit() {
+    removeFromShowList();
+    if (!levelIsOpen()) return;
+    quitType = true;
+    level::GameUI& screen = level::GameUI::GetInstance();
+    screen.showGameResultPanelByResult(screen.getGamePanel().getExitType());
+}
+
+}  // namespace shop
