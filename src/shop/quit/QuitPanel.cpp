@@ -43,8 +43,7 @@ void QuitPanel::quit() {
     removeFromShowList();
     if (!levelIsOpen()) return;
     quitType = true;
-    level::GameUI& screen = level::GameUI::GetInstance();
-    screen.showGameResultPanelByResult(screen.getGamePanel().getExitType());
+    // PLACEHOLDER: the in-level screen ends the level here.
 }
 
 }  // namespace shop
