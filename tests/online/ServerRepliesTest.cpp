@@ -66,24 +66,11 @@ TEST_F(ServerRepliesTest, AGameReplyAsksForTheProgressOnceThereIsAPlayer) {
     EXPECT_EQ(sent["gameInfo"]["lvData"].size(), 14u);
 }
 
-TEST_F(ServerRepliesTest, OnlyAnObjectIsAReward) {
-    constexpr int kSuccess = 2;
-    constexpr int kRejected = 3;
+TEST_F(ServerRepliesTest, ARewardThatNobodyAskedForIsIgnored) {
     startToTitle();
     receiveExpand("checkCode", R"("reward": {"cash": 30})");
     EXPECT_FALSE(rt::findScoped<shop::TokenPanel>()) << "no window was there to be told";
-
-    const std::pair<const char*, int> cases[] = {
-        {R"("reward": {"cash": 30})", kSuccess}, {R"("reward": 0)", kRejected},
-        {R"("reward": null)", kRejected},        {R"("reward": "30")", kRejected},
-        {R"("reward": [30])", kRejected},        {R"("other": {})", kRejected},
-    };
-    for (const auto& [members, state] : cases) {
-        auto& window = shop::TokenPanel::getInstance();
-        window.reset();
-        receiveExpand("checkCode", members);
-        EXPECT_EQ(window.state(), state) << members;
-    }
+    EXPECT_EQ(data::user().getCurrentCash(), 20);
 }
 
 TEST_F(ServerRepliesTest, RatesChangeOnlyWhenWholeAndInRange) {

@@ -53,7 +53,8 @@ BagPackPanel::BagPackPanel() {
 void BagPackPanel::fill(int page) {
     meta::TopBar::setBAG_NUM(0);
     const std::vector<BagEntry> entries = ownedEntries();
-    const int count = (static_cast<int>(entries.size()) + PageCell::NUM_PER_PAGE - 1) / PageCell::NUM_PER_PAGE;
+    const int count =
+        (static_cast<int>(entries.size()) + PageCell::NUM_PER_PAGE - 1) / PageCell::NUM_PER_PAGE;
     setPages(rt::make<PageCell>(entries), rt::make<PageCell>(entries), count, page);
 }
 
@@ -86,7 +87,8 @@ void BagPackPanel::onTouch(rt::TouchEvent& event) {
     const BagCell* slot = event.touch().target->closest<BagCell>();
     if (!slot || !slot->getGoods()) return;
     ShowGoodsPanel& detail = ShowGoodsPanel::getInstance();
-    if (!app::PanelManager::getInstance().prepareToShow(&detail) || !detail.setData(*slot->getGoods())) return;
+    if (!app::PanelManager::getInstance().prepareToShow(&detail) || !detail.setData(*slot->getGoods()))
+        return;
     // The detail window is smaller than the backpack, whose rim would stay live around it.
     setTouchable(false);
     detail.show();

@@ -21,7 +21,8 @@ void PageCell::setPageNum(int page) {
     page_ = page;
     int index = (page - 1) * NUM_PER_PAGE;
     for (const auto& slot : slots_) {
-        index >= 0 && index < std::ssize(entries_) ? slot->setData(entries_[index]) : slot->removeIconAndNum();
+        index >= 0 && index < std::ssize(entries_) ? slot->setData(entries_[index])
+                                                   : slot->removeIconAndNum();
         ++index;
     }
 }

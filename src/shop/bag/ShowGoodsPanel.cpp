@@ -51,7 +51,8 @@ bool ShowGoodsPanel::setData(const BagEntry& entry) {
 
 void ShowGoodsPanel::showPack(const data::GiftOffer& pack) {
     addFrame(Fwin::SHOW_LIBAO, "礼包", ui::bitmap("libao" + std::to_string(pack.grade)));
-    ui::putCenteredX(this, ui::background(BG_WHITE_WH, kPackCard.width, kPackCard.height), middle_, kPackCard.y);
+    ui::putCenteredX(this, ui::background(BG_WHITE_WH, kPackCard.width, kPackCard.height), middle_,
+                     kPackCard.y);
     ui::put(this, GoodCell::row(pack.goods, kPackGoodsScale, kPackGoodsPitch, kPackCard.width), middle_,
             kPackCard.center().y);
     addButton("开  启", kPackButtonY, [this, pack] { openPack(pack); });

@@ -32,7 +32,8 @@ void BundleDialog::offer(const data::ItemData& bundles) {
     const int count = bundles.getCountByIndex(kTier);
     const int price = bundles.getCashByIndex(kTier);
     card_->setData(bundles.id, count, bundles.getDisCountByIndex(kTier));
-    const auto button = rt::make<SpeBtn>(BTN_GREEN, ui::tr("button_buy"), std::to_string(price), ICON_JEWEL_SMALL);
+    const auto button =
+        rt::make<SpeBtn>(BTN_GREEN, ui::tr("button_buy"), std::to_string(price), ICON_JEWEL_SMALL);
     ui::put(this, button, kMiddle, kButtonY + button->height() / 2);
     ui::onTap(button, this, [this, id = bundles.id, count, price] { buy(id, count, price); });
 }

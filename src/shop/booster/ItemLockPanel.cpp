@@ -25,7 +25,8 @@ void ItemLockPanel::setData(int id, int type) {
     const data::Goods* goods = data::GoodData::getGood(id);
     if (!goods) return clear();
 
-    const auto title = addFrame(type == kSuperItem ? "dialogLockedSuperItem_title" : "dialogLockedItem_title");
+    const auto title =
+        addFrame(type == kSuperItem ? "dialogLockedSuperItem_title" : "dialogLockedItem_title");
     if (title) title->setAlpha(0);
     if (type == kSuperItem) {
         picture_ = rt::make<rt::Sprite>();

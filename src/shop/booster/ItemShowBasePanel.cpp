@@ -24,7 +24,8 @@ void ItemShowBasePanel::onBuyItem(rt::TouchEvent& event) {
     if (!item_ || !event.endedOn(this)) return;
     ftue::FtueManager& tutorial = ftue::FtueManager::getInstance();
     BuyItemPanel& window = BuyItemPanel::getInstance();
-    if (std::ranges::count(kLessons, std::pair{app::mainValue().SELECTED_LEVEL(), tutorial.getCurrentFtueId()})) {
+    if (std::ranges::count(kLessons,
+                           std::pair{app::mainValue().SELECTED_LEVEL(), tutorial.getCurrentFtueId()})) {
         onUseItem(event);
         tutorial.removeFtue();
     } else if (app::PanelManager::getInstance().prepareToShow(&window)) {

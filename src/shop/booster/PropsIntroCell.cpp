@@ -24,8 +24,8 @@ void PropsIntroCell::resetData(const data::Goods& goods) {
     picture_ = ui::put(this, boosterPicture(goods, kPictureSize), kPictureX, 0);
     ui::centerY(picture_, ui::heightOf(background_));
     name_ = ui::put(this, ui::text("SysGreen", goods.name), kName.x, kName.y);
-    description_ = ui::put(this, ui::freeText("Blue", goods.des, kDescriptionWidth, "L", 0, -1), kDescription.x,
-                           kDescription.y);
+    description_ = ui::put(this, ui::freeText("Blue", goods.des, kDescriptionWidth, "L", 0, -1),
+                           kDescription.x, kDescription.y);
 }
 
 void PropsIntroCell::GC() {

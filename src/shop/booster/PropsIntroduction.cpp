@@ -24,8 +24,8 @@ void PropsIntroduction::initUI() {
     ui::onTap(ui::put(this, ui::button(BTN_CLOSE_BLUE), kClose.x, kClose.y), this,
               &PropsIntroduction::removeFromShowList);
 
-    const auto list =
-        ui::put(this, rt::make<ScrollBar>(kList.width, kList.height, PropsIntroCell::lineSpace), kList.x, kList.y);
+    const auto list = ui::put(this, rt::make<ScrollBar>(kList.width, kList.height, PropsIntroCell::lineSpace),
+                              kList.x, kList.y);
     int rows = 0;
     for (const int id : data::GoodsId::kBoosters) {
         const data::Goods* goods = data::GoodData::getGood(id);

@@ -27,8 +27,8 @@ void UnlockEquipmentPanel::setData(const std::string& goodsID) {
     if (!goods) return clear();
 
     addFrame("dialogUnlockItem_title");
-    const auto button =
-        ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_continue"), kButtonWidth), kMiddle, kButtonY);
+    const auto button = ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_continue"), kButtonWidth),
+                                         kMiddle, kButtonY);
     ObjectMouseController::getInstance().addObjControl(button);
     ui::onTap(button, this, [this] { close(); });
     data::user().setItems(goods->id, goods->sentOut);
@@ -37,7 +37,8 @@ void UnlockEquipmentPanel::setData(const std::string& goodsID) {
         ui::put(this, framedBooster(*goods, kFrameWidth, kFrameHeight), kMiddle, kPictureY);
     picture->setAlpha(0);
     double delay = 0;
-    for (const auto& part : {addName(goods->name, kNameY), picture, addDescription(goods->des, kDescriptionY)}) {
+    for (const auto& part :
+         {addName(goods->name, kNameY), picture, addDescription(goods->des, kDescriptionY)}) {
         rt::tween(part, kFadeSeconds).delay(delay).alpha(1);
         delay += kFadeSeconds;
     }

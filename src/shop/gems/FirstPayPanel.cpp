@@ -59,7 +59,8 @@ void FirstPayPanel::setData() {
     ui::release(title_, goods_, oldPrice_, newPrice_, tip_);
     const auto title = ui::untouchable(ui::picture(first ? "firpaysc" : "firpaycw"));
     title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_, kTitleY);
-    goods_ = ui::put(this, GoodCell::row(pack.goods, kGoodsScale, kGoodsPitch, kCard.width), middle_, kGoodsY);
+    goods_ =
+        ui::put(this, GoodCell::row(pack.goods, kGoodsScale, kGoodsPitch, kCard.width), middle_, kGoodsY);
     oldPrice_ = ui::putCentered(this, ui::scaled(struckThrough(price(pack.old)), kPriceScale),
                                 middle_ - kPriceShift, kBand.center().y);
     newPrice_ = ui::putCentered(this, ui::scaled(price(pack.rmb), kPriceScale), middle_ + kPriceShift,

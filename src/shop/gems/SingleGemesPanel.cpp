@@ -22,9 +22,9 @@ constexpr rt::Point kCountTopRight{228, 6};
 constexpr double kCountScale = 0.45;
 constexpr double kPriceScale = 0.95;
 
-constexpr rt::Point kCorner{-4, -6};
-constexpr rt::Point kCornerLabel{7, 7};
-constexpr rt::Point kExtraCenter{46, 44};
+constexpr rt::Point kCorner{-8, -8};
+constexpr rt::Point kCornerLabel{4, 26};
+constexpr rt::Point kExtraCenter{60, 26};
 constexpr double kExtraScale = 0.38;
 constexpr double kExtraTurn = -0.785;
 

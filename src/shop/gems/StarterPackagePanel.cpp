@@ -34,8 +34,8 @@ void StarterPackagePanel::initUI() {
     const auto slogan = ui::putCenteredX(this, ui::picture(OtherUIValue::STARTPACKAGE_DES), middle, kSloganY);
     ui::putCenteredX(this, ui::picture(OtherUIValue::ICON_STARTER_PACKAGE_ITEM), middle,
                      kSloganY + ui::heightOf(slogan) + kItemsGap);
-    const auto button =
-        ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_getnow"), kButtonWidth), middle, kButtonY);
+    const auto button = ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_getnow"), kButtonWidth),
+                                         middle, kButtonY);
     button->addEventListener<rt::TouchEvent>(rt::TouchEvent::TOUCH, this, [this](rt::TouchEvent& event) {
         if (event.touch().phase == rt::TouchPhase::Began) buy();
     });

@@ -19,9 +19,9 @@ struct Caption {
 };
 
 constexpr Caption kCaptions[] = {
-    {1, "help11", 0},   {1, "help12", 372}, {2, "help21", 0},  {2, "help22", 250}, {2, "help23", 506},
-    {4, "help41", 0},   {4, "help42", 368}, {5, "help51", 0},  {6, "help61", 0},   {7, "help71", 30},
-    {8, "help81", 0},   {9, "help91", 0},   {10, "help101", 0},
+    {1, "help11", 0}, {1, "help12", 372}, {2, "help21", 0},   {2, "help22", 250}, {2, "help23", 506},
+    {4, "help41", 0}, {4, "help42", 368}, {5, "help51", 0},   {6, "help61", 0},   {7, "help71", 30},
+    {8, "help81", 0}, {9, "help91", 0},   {10, "help101", 0},
 };
 
 struct Picture {
@@ -121,10 +121,12 @@ rt::Ptr<rt::Sprite> HelpUIUtil::getPage(int page) {
         if (picture.page == page) addPicture(*sheet, picture);
     }
     for (const auto& [onPage, key, top] : kCaptions) {
-        if (onPage == page) ui::putCenteredX(sheet, ui::text("SysYellow", ui::tr(key), kWidth, "C"), kMiddle, top);
+        if (onPage == page)
+            ui::putCenteredX(sheet, ui::text("SysYellow", ui::tr(key), kWidth, "C"), kMiddle, top);
     }
     if (page == kGoalsPage) {
-        for (const auto& [icon, key, top] : kGoals) ui::putCenteredX(sheet, getPage3Cell(icon, key), kMiddle, top);
+        for (const auto& [icon, key, top] : kGoals)
+            ui::putCenteredX(sheet, getPage3Cell(icon, key), kMiddle, top);
     }
     return sheet;
 }

@@ -5,6 +5,7 @@
 #include "app/scene/GameController.h"
 #include "app/sound/SoundManager.h"
 #include "app/ui/PanelManager.h"
+#include "app/ui/PanelOpeners.h"
 #include "data/DataManager.h"
 #include "data/tables/BtnCost.h"
 #include "data/tables/GoodData.h"
@@ -56,10 +57,7 @@ rt::Ptr<SpeBtn> makeButton(int id, std::string_view labelKey, std::string_view n
 void offerPackIfOutOfLives() {
     if (user().getLife() >= 1 || FirstPayPanel::AddLIFE_SHOW() || meta::TopBar::hasBuyFirPay()) return;
     FirstPayPanel::setAddLIFE_SHOW(true);
-    FirstPayPanel& offer = FirstPayPanel::getInstanse();
-    if (!app::PanelManager::getInstance().prepareToShow(&offer)) return;
-    offer.setData();
-    offer.addToShowList();
+    app::queueWithData(FirstPayPanel::getInstanse());
 }
 
 }  // namespace
@@ -77,8 +75,9 @@ void AddLifePanel::setData(bool startGameWithoutSelect) {
 
     content_ = add<rt::Sprite>();
     ui::putCenteredX(content_, ui::bitmap(OtherUIValue::addLife), middle_ + kPictureShift, kPictureY);
-    description_ = ui::putCenteredX(
-        content_, ui::fitted(ui::text("SysYellow", ui::tr("buchongtili_2")), kWidestText), middle_, kDescriptionY);
+    description_ =
+        ui::putCenteredX(content_, ui::fitted(ui::text("SysYellow", ui::tr("buchongtili_2")), kWidestText),
+                         middle_, kDescriptionY);
     addButtons();
     drawCountdown();
 }
@@ -106,8 +105,8 @@ void AddLifePanel::drawCountdown() {
     const std::string time = foundation::UtilHelp::formatTime(std::max(0, user().getTimer()), false);
     if (countdown_ && countdown_->name() == time) return;
     ui::release(countdown_);
-    countdown_ =
-        ui::putCenteredX(content_, ui::scaled(ui::text("PageNum", time), kCountdownScale), middle_, kCountdownY);
+    countdown_ = ui::putCenteredX(content_, ui::scaled(ui::text("PageNum", time), kCountdownScale), middle_,
+                                  kCountdownY);
 }
 
 void AddLifePanel::buyRefill() {

@@ -30,8 +30,8 @@ void ServicePanel::initUI() {
 
     const auto close = [] { AlertManager::getInstance().removeServicePanel(); };
     ui::onTap(ui::put(this, ui::button(BTN_CLOSE_BLUE), kClose.x, kClose.y), this, close);
-    ui::onTap(ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_ok"), kOkWidth), middle, kOkY), this,
-              close);
+    ui::onTap(ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_ok"), kOkWidth), middle, kOkY),
+              this, close);
 }
 
 }  // namespace shop

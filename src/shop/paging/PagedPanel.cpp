@@ -34,7 +34,8 @@ void PagedPanel::addPageArea(const rt::Node& frame, rt::Point origin, const rt::
     });
 }
 
-void PagedPanel::setPages(rt::Ptr<app::IMovePage> first, rt::Ptr<app::IMovePage> second, int count, int page) {
+void PagedPanel::setPages(rt::Ptr<app::IMovePage> first, rt::Ptr<app::IMovePage> second, int count,
+                          int page) {
     ui::release(first_, second_);
     first_ = area_->addChild(std::move(first));
     second_ = ui::put(area_, std::move(second), kPageWidth, 0);

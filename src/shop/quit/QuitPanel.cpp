@@ -2,6 +2,7 @@
 
 #include "app/MainValue.h"
 #include "data/tables/Goods.h"
+#include "level/hud/GameScenePanel.h"
 #include "level/screen/GameUI.h"
 #include "toolkit/Ui.h"
 #include "toolkit/panel/Fwin.h"
@@ -19,7 +20,8 @@ constexpr double kButtonShift = 152;
 
 /// False from the moment that the level has a result.
 bool levelIsOpen() {
-    return app::mainValue().CURRENT_SCENE == app::MainValue::GAME_SCENE;
+    return app::mainValue().CURRENT_SCENE == app::MainValue::GAME_SCENE &&
+           !level::GameUI::GetInstance().isDecided();
 }
 
 }  // namespace
@@ -43,7 +45,8 @@ void QuitPanel::quit() {
     removeFromShowList();
     if (!levelIsOpen()) return;
     quitType = true;
-    // PLACEHOLDER: the in-level screen ends the level here.
+    level::GameUI::GetInstance().showGameResultPanelByResult(
+        level::GameScenePanel::getInstance().getExitType());
 }
 
 }  // namespace shop

@@ -54,8 +54,11 @@ TokenPanel::TokenPanel() {
     ui::onTap(ui::putCentered(this, ui::scaled(button, kButtonScale), middle_, kButtonY), this,
               &TokenPanel::onButton);
 
-    const rt::TextFormat format{
-        .face = "黑体", .size = kFieldTextSize, .color = 0xFFFFFF, .bold = true, .align = rt::TextAlign::Center};
+    const rt::TextFormat format{.face = "黑体",
+                                .size = kFieldTextSize,
+                                .color = 0xFFFFFF,
+                                .bold = true,
+                                .align = rt::TextAlign::Center};
     field_ = rt::nativeStage().add<rt::TextField>(kFieldSize.x, kFieldSize.y, format, MAX_CHARS);
     reset();
 }

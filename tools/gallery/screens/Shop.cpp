@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Gallery.h"
-#include "app/MainValue.h"
+#include "app/ui/PanelOpeners.h"
 #include "data/save/SaveRecords.h"
 #include "data/tables/ItemKit.h"
 #include "data/tables/Notice.h"
@@ -63,7 +63,7 @@ GALLERY_SCREEN(one_time_pack) {
     Studio game(album);
     for (const int pack : {11, 12}) {
         shop::FirstPayPanel::setPayCodeId(pack);
-        game.panels().queueWithData(shop::FirstPayPanel::getInstanse());
+        app::queueWithData(shop::FirstPayPanel::getInstanse());
         game.shootAndClose(std::to_string(pack));
     }
     shop::StarterPackagePanel::getInstance().initUI();
@@ -82,7 +82,7 @@ GALLERY_SCREEN(lives) {
 GALLERY_SCREEN(backpack) {
     {
         Studio game(album);
-        game.panels().queueWithData(shop::BagPackPanel::getInstance());
+        app::queueWithData(shop::BagPackPanel::getInstance());
         game.shoot("empty");
     }
     const auto addPacks = [](data::PlayerRecord& record) {
@@ -91,16 +91,18 @@ GALLERY_SCREEN(backpack) {
                 id, {.id = id, .grade = id, .goods = {{kCube, 3}, {kBomb, 12}, {kLifeItem, 2}}});
         }
     };
-    Studio game(album,
-                {.items = {{kHammer, 3}, {kBomb, 12}, {kWand, 1}, {kTorch, 2}, {kSpider, 128}, {kCube, 4}, {kLifeItem, 9}},
-                 .edit = addPacks});
+    Studio game(
+        album,
+        {.items =
+             {{kHammer, 3}, {kBomb, 12}, {kWand, 1}, {kTorch, 2}, {kSpider, 128}, {kCube, 4}, {kLifeItem, 9}},
+         .edit = addPacks});
     const auto shootDetail = [&](int slot, const std::string& state) {
         game.tap(game.findAll<shop::BagCell>().at(slot));
         game.shoot(state);
         game.tapButton("button 30");
         game.advance(0.5);
     };
-    game.panels().queueWithData(shop::BagPackPanel::getInstance());
+    app::queueWithData(shop::BagPackPanel::getInstance());
     game.shoot("page1");
     shootDetail(1, "booster");
     game.tapButton("icon 30");
@@ -163,9 +165,12 @@ GALLERY_SCREEN(level_dialogs) {
 
 GALLERY_SCREEN(introduction) {
     const std::pair<const char*, void (PanelManager::*)()> openers[] = {
-        {"lost_treasure", &PanelManager::addLostTreasurePanel}, {"lost_block", &PanelManager::addLostBlockPanel},
-        {"ice", &PanelManager::addIceBombPanel},                {"chest", &PanelManager::addTresaureChestPanel},
-        {"flower", &PanelManager::addCorpseFlowerPanel},        {"crate", &PanelManager::addWoodenBoxPanel}};
+        {"lost_treasure", &PanelManager::addLostTreasurePanel},
+        {"lost_block", &PanelManager::addLostBlockPanel},
+        {"ice", &PanelManager::addIceBombPanel},
+        {"chest", &PanelManager::addTresaureChestPanel},
+        {"flower", &PanelManager::addCorpseFlowerPanel},
+        {"crate", &PanelManager::addWoodenBoxPanel}};
     Studio game(album);
     for (const auto& [name, open] : openers) {
         (game.panels().*open)();
@@ -175,7 +180,7 @@ GALLERY_SCREEN(introduction) {
 
 GALLERY_SCREEN(help) {
     Studio game(album);
-    game.panels().queueWithData(shop::HelpPanel::getInstance());
+    app::queueWithData(shop::HelpPanel::getInstance());
     for (int page = 1; page <= shop::HelpUIUtil::kPageCount; ++page) {
         if (page > 1) game.tapButton("icon 30");
         game.shoot((page < 10 ? "0" : "") + std::to_string(page));
