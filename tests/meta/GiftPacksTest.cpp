@@ -63,7 +63,9 @@ protected:
     }
 
     rt::Node* inWindow(std::string_view name) const { return game.find(name, &GiftPanel::getInstance()); }
-    rt::Node* closeButton() const { return game.find<toolkit::Fwin>(&GiftPanel::getInstance())->getCloseBtn().get(); }
+    rt::Node* closeButton() const {
+        return game.find<toolkit::Fwin>(&GiftPanel::getInstance())->getCloseBtn().get();
+    }
     bool giftButtonHasBadge() const { return game.find("icon 32", game.find(kGiftButton)->parent()); }
 
     void swipeLeft() {

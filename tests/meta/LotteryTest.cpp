@@ -50,8 +50,10 @@ TEST(DishRandom, ThePoolHoldsEachPrizeByItsWeight) {
     ScriptedRandom::script(fractions);
     std::map<int, int> drawn;
     for (int entry = 0; entry < 1000; ++entry) ++drawn[DishRandom::getRandomId()];
-    EXPECT_EQ(drawn, (std::map<int, int>{
-                         {139, 200}, {15, 210}, {129, 250}, {130, 140}, {1024, 130}, {135, 30}, {138, 30}, {-1, 10}}));
+    EXPECT_EQ(
+        drawn,
+        (std::map<int, int>{
+            {139, 200}, {15, 210}, {129, 250}, {130, 140}, {1024, 130}, {135, 30}, {138, 30}, {-1, 10}}));
 }
 
 class LotteryTest : public OnlineTest {
@@ -88,7 +90,8 @@ protected:
     std::vector<std::string> reports() {
         game.awaitIo();
         auto all = server.requests(Server::kStatistics);
-        std::erase_if(all, [](const std::string& query) { return query.find("&type=") == std::string::npos; });
+        std::erase_if(all,
+                      [](const std::string& query) { return query.find("&type=") == std::string::npos; });
         return all;
     }
 
@@ -110,9 +113,10 @@ TEST_F(LotteryTest, TheLightStopsOnThePrizeThatWasPaidAtTheTap) {
     game.waitForPanel<TiShiUI>();
     EXPECT_TRUE(game.find("恭喜你获得9个宝石！"));
     EXPECT_EQ(TopBar::BAG_NUM(), 1);
-    EXPECT_THAT(reports(), testing::UnorderedElementsAre(
-                               testing::ContainsRegex("consume&type=9&itemId=1&coins=0&cash=2&.*cash_left=20&"),
-                               EndsWith("earned&type=2&coins=0&cash=9")));
+    EXPECT_THAT(reports(),
+                testing::UnorderedElementsAre(
+                    testing::ContainsRegex("consume&type=9&itemId=1&coins=0&cash=2&.*cash_left=20&"),
+                    EndsWith("earned&type=2&coins=0&cash=9")));
     game.tapButton("确 定");
     game.waitForPanel<DishPanel>();
     game.tap(close);

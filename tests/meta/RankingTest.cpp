@@ -59,11 +59,11 @@ TEST_F(RankingTest, ThePassedFriendStandsRightBelowAnImprovedScore) {
         {2, 900, 900, 0, "200 from place 0"},
         {2, 150, 150, 100, ""},  // was level with that friend already
         {2, 150, 150, 150, ""},
-        {2, 50, 50, 0, ""},     // last
-        {2, 50, 150, 50, ""},   // the entry lacks the new score
+        {2, 50, 50, 0, ""},    // last
+        {2, 50, 150, 50, ""},  // the entry lacks the new score
         {7, 350, 350, 0, "300 from place 4"},
-        {7, 250, 250, 0, ""},   // sixth, so the last of the cut
-        {7, 150, 150, 0, ""},   // seventh
+        {7, 250, 250, 0, ""},  // sixth, so the last of the cut
+        {7, 150, 150, 0, ""},  // seventh
     };
     for (const auto& each : cases) {
         field(each.friends, each.held);

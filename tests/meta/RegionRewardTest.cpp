@@ -15,7 +15,8 @@ TEST(RegionReward, TheGemsFollowTheDialogAndAreCreditedOnAppearing) {
     support::GameHarness game;
     game.toMap();
     pugi::xml_document table;
-    table.load_string(R"(<rewards><item id="20" cash="1"/><item id="20" cash="5" title="第1关" des="好"/></rewards>)");
+    table.load_string(
+        R"(<rewards><item id="20" cash="1"/><item id="20" cash="5" title="第1关" des="好"/></rewards>)");
     data::RegionRewardKit::initRegionRewardPool(table.first_child());
     auto& panels = app::PanelManager::getInstance();
     panels.addRegionRewardPanel(40);
