@@ -1,6 +1,8 @@
 #include "app/Language.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "foundation/HashMap.h"

@@ -21,6 +21,7 @@
 #include "data/save/Storage.h"
 #include "foundation/DriverUtil.h"
 #include "foundation/FileUtil.h"
+#include "foundation/JsonFields.h"
 #include "ftue/FtueManager.h"
 #include "online/net/MAClient.h"
 #include "online/net/MAEvent.h"
@@ -75,6 +76,8 @@ void Main::rootInited() {
     auto& client = rt::scoped<online::MAClient>();
     mainValue().myClent = &client;
     client.addEventListener(online::MAEvent::onCommandResponse, this, &Main::onCommandResponseHandler);
+    client.addEventListener(online::MAEvent::onCommandFailResponse, this,
+                            &Main::onCommandResponseFailHandler);
     client.connect();
 
     AppDescriptor::init();
@@ -128,8 +131,7 @@ void Main::onCommandResponseHandler(online::MAEvent& event) {
     rt::logLine("收到了一条消息");
     const rt::Json& reply = event.params;
     if (!reply.is_object()) return;
-    const auto field = reply.find("cmd");
-    const std::string cmd = field != reply.end() && field->is_string() ? field->get<std::string>() : "";
+    const std::string cmd = foundation::textField(reply, "cmd");
 
     GameController& controller = *mainValue().mxTheGameController;
     if (cmd == "getMobInfos") controller.updateVersionFun = rt::guard(this, [this] { init(); });

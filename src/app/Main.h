@@ -39,6 +39,8 @@ private:
     void addLayers();
     void onServerWaitOver();
     void onCommandResponseHandler(online::MAEvent& event);
+    /// A failed request needs no answer: the start-up has its timer, and a redeem code its own callback.
+    void onCommandResponseFailHandler() {}
     void init();
     void checkFirstScreen();
 

@@ -37,7 +37,6 @@ void MainValue::Init() {
         VQJ::setGameVersion(stored.version);
     GAME_OPENMAXLEVEL = std::max(stored.clientOpenMaxLevel, kShippedLevels);
     Sever_OPENMAXLEVEL = std::max(stored.severOpenMaxLevel, 0);
-    constexpr int kLevelsPerMap = 10;
     GAME_OPENMAXMAP = GAME_OPENMAXLEVEL / kLevelsPerMap;
     Sever_OPENMAXMAP = Sever_OPENMAXLEVEL / kLevelsPerMap;
 

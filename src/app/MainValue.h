@@ -60,6 +60,8 @@ public:
 
     static constexpr VersionTriple kBuiltInVersion = {100, 320, 1};
     static constexpr int kShippedLevels = kBuiltInVersion[1];
+    /// What the two `..._OPENMAXMAP` limits count in; a region of the level map is twice as long.
+    static constexpr int kLevelsPerMap = 10;
 
     /// Creates the factories, applies the stored version and limits, and creates the managers.
     void Init();

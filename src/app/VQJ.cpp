@@ -1,16 +1,26 @@
 #include "app/VQJ.h"
 
+#include <fmt/ranges.h>
+
 #include "app/Main.h"
 #include "app/load/ImageLoading.h"
 #include "app/load/LoadingManager.h"
 #include "app/swipe/ScreenMoveCenter.h"
 #include "foundation/Util.h"
 #include "ftue/LumoFtueManager.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 #include "runtime/core/Timers.h"
 #include "runtime/display/Stage.h"
 
 namespace app {
+namespace {
+
+struct Version {
+    VersionTriple triple = MainValue::kBuiltInVersion;
+};
+
+}  // namespace
 
 VQJ::VQJ() {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &VQJ::start);
@@ -26,6 +36,19 @@ void VQJ::launch() {
 
 bool VQJ::showShanPingEnd() {
     return instance().splashEnded_;
+}
+
+const VersionTriple& VQJ::gameVersion() {
+    return rt::scoped<Version>().triple;
+}
+
+void VQJ::setGameVersion(const VersionTriple& version) {
+    VersionTriple& current = rt::scoped<Version>().triple;
+    if (version[0] < current[0] || version[1] < current[1]) {
+        rt::log("VQJ 版本错误：服务器 {}   客户端 {}", fmt::join(version, ","), fmt::join(current, ","));
+        return;
+    }
+    current = version;
 }
 
 void VQJ::start() {

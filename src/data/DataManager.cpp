@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/Language.h"

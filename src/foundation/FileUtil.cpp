@@ -22,17 +22,19 @@ std::string bytesOf(const rt::Path& file) {
     return std::move(*bytes);
 }
 
-XmlDocument parseXml(const rt::Path& file, const FileUtil::XmlCheck& check = {}) {
-    const std::string text = bytesOf(file);
-    auto document = std::make_shared<pugi::xml_document>();
+/// Returns what is wrong with the text, if anything.
+std::string parseInto(pugi::xml_document& document, const std::string& text,
+                      const FileUtil::XmlCheck& check) {
     const auto result =
-        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result)
-        throw DataFileError(file,
-                            fmt::format("not XML ({} at byte {})", result.description(), result.offset));
-    if (const std::string problem = check ? check(document->document_element()) : ""; !problem.empty()) {
-        throw DataFileError(file, problem);
-    }
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) return fmt::format("not XML ({} at byte {})", result.description(), result.offset);
+    return check ? check(document.document_element()) : "";
+}
+
+XmlDocument parseXml(const rt::Path& file, const FileUtil::XmlCheck& check = {}) {
+    auto document = std::make_shared<pugi::xml_document>();
+    const std::string problem = parseInto(*document, bytesOf(file), check);
+    if (!problem.empty()) throw DataFileError(file, problem);
     return document;
 }
 
@@ -67,6 +69,11 @@ XmlDocument FileUtil::readDataXML(const std::string& shippedPath, const XmlCheck
     return readPreferringDownload(shippedPath, [&](const std::string& path, bool downloaded) {
         return parseXml(downloaded ? rt::storagePath(path) : rt::applicationPath(path), check);
     });
+}
+
+std::string FileUtil::findXmlProblem(const std::string& text, const XmlCheck& check) {
+    pugi::xml_document document;
+    return parseInto(document, text, check);
 }
 
 const rt::Json& FileUtil::readJSON(const std::string& filePath) {

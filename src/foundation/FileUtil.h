@@ -29,6 +29,9 @@ struct FileUtil {
     /// one.
     static XmlDocument readDataXML(const std::string& shippedPath, const XmlCheck& check = {});
 
+    /// Why `readDataXML` would refuse a file of these bytes; the empty text when it would take it.
+    static std::string findXmlProblem(const std::string& text, const XmlCheck& check);
+
     /// A path is read once a run; every caller gets the same object.
     static const rt::Json& readJSON(const std::string& filePath);
     static const rt::Json& readStrorageJSON(const std::string& filePath);

@@ -1,5 +1,6 @@
 #include "foundation/UtilHelp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -71,9 +72,10 @@ void UtilHelp::setRealScrenCenter(NodeRef node, double dx, double dy) {
 }
 
 rt::Ptr<rt::Image> UtilHelp::clone(const rt::Node& node) {
-    return LumoUtil::getImage(rt::drawToBitmap(node, static_cast<int>(std::ceil(node.width())),
-                                               static_cast<int>(std::ceil(node.height())),
-                                               rt::Matrix::scaling(node.scaleX(), node.scaleY())));
+    const rt::Rect area = node.bounds();
+    const rt::Matrix toCorner = node.matrix().then(rt::Matrix::translation(-area.x, -area.y));
+    return LumoUtil::getImage(rt::drawToBitmap(node, static_cast<int>(std::ceil(area.width)),
+                                               static_cast<int>(std::ceil(area.height)), toCorner));
 }
 
 std::string UtilHelp::formatTime(int seconds, bool hour, bool min) {

@@ -163,6 +163,21 @@ TEST_F(PanelManagerTest, ALeavingPanelCompletesItsExitBeforeItIsShownAgain) {
     EXPECT_TRUE(takesTouches(*a));
 }
 
+TEST_F(PanelManagerTest, TheMapTurnsItsPagesAgainOnceTheLastPanelHasGone) {
+    const auto pageAfterSwipe = [&] {
+        game.advance(0.5);
+        game.drag({600, 130}, {400, 130});
+        game.advance(0.5);
+        return data::Storage::getLastMapPage();
+    };
+    a->show();
+    b->show();
+    b->removeSelf();
+    EXPECT_EQ(pageAfterSwipe(), 1);
+    a->removeSelf();
+    EXPECT_EQ(pageAfterSwipe(), 2);
+}
+
 TEST_F(PanelManagerTest, AnySequenceEndsWithAnEmptyLayer) {
     for (unsigned seed = 0; seed < 150; ++seed) {
         SCOPED_TRACE(seed);

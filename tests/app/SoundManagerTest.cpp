@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/sound/LocalNotification.h"
+#include "app/sound/SoundFactory.h"
 #include "data/save/Storage.h"
 #include "runtime/core/Clock.h"
 #include "runtime/device/Notifications.h"
@@ -84,6 +85,19 @@ TEST_F(SoundManagerTest, LeavingPausesTheMusicAndSchedulesOneReminder) {
     EXPECT_THAT(pending, testing::IsEmpty());
     EXPECT_EQ(heard.music, "bg_map");
     EXPECT_NEAR(heard.musicStartedFrom, 2000, 20);
+}
+
+TEST_F(SoundManagerTest, AVideoSilencesTheMusicAndAPetKeepsItsFirstEffect) {
+    game.toTitle();
+    sound().playVideoSoundEffect(true);
+    EXPECT_EQ(heard.music, "");
+    sound().playVideoSoundEffect(false);
+    EXPECT_EQ(heard.music, "bg_map");
+
+    heard.sounds.clear();
+    for (const char* name : {"Tip", "Step"}) sound().pushPetEffect(SoundFactory().getSound(name), "cat_joy");
+    for (const char* type : {"joy", "woe"}) sound().playPetSoundEffect("cat", type);
+    EXPECT_THAT(heard.sounds, testing::ElementsAre("Tip"));
 }
 
 TEST_F(SoundManagerTest, ActingOnANotificationClearsTheBadge) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "app/AssetsManager.h"
+#include "app/Language.h"
 #include "app/Main.h"
 #include "app/VQJ.h"
 #include "app/load/ImageLoading.h"
 #include "app/load/LoadingManager.h"
 #include "app/load/MainSeasonLoad.h"
+#include "app/load/ScreenChange.h"
 #include "app/ui/UIManager.h"
 #include "data/DataManager.h"
 #include "data/save/DataConstValue.h"
@@ -137,6 +139,14 @@ TEST(StartUp, FilesThatFailToLoadDoNotKeepTheStartButtonAway) {
     EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
 }
 
+TEST(StartUp, AMissingDataFileEndsTheStartWithItsName) {
+    GameHarness game;
+    rt::service<rt::Folders>().application /= "nowhere";
+    game.advance(3.1);
+    EXPECT_TRUE(rt::Application::getInstance().exitRequested());
+    EXPECT_TRUE(game.logged("infos_enUS.xml"));
+}
+
 TEST(TitleScreen, ShowsTheDailyBoardOnlyWhenItIsDue) {
     for (const auto& [daily, due] :
          {std::pair{data::DailyData{3, 3}, true}, {{2, 3}, false}, {{0, 0}, false}}) {
@@ -150,6 +160,35 @@ TEST(TitleScreen, ShowsTheDailyBoardOnlyWhenItIsDue) {
         // The board is still sliding in.
         EXPECT_TRUE(title()->contains(hitAt({320, 600})));
         EXPECT_FALSE(title()->startButton()->contains(hitAt(GameHarness::centerOf(*title()->startButton()))));
+    }
+}
+
+TEST(TitleScreen, KeepsTapsFromTheMapUntilTheClaimedBoardHasSlidOut) {
+    GameHarness game;
+    game.toTitle();
+    data::user().setDailyData({3, 3});
+    game.tapButton(kStartLabel);
+    game.advance(0.6);
+    game.tapButton(Language::getLanguage("Daily_button"));
+    for (int frame = 0; title() && frame < 60; ++frame, game.frames()) {
+        ASSERT_TRUE(title()->contains(hitAt({320, 300}))) << frame;
+    }
+    EXPECT_FALSE(title());
+    EXPECT_FALSE(game.find<meta::DailyPanel>());
+    EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
+}
+
+TEST(ScreenChangeTest, FadesEitherWayAndThenRemovesItself) {
+    support::Harness harness;
+    for (const auto& [type, from, to] :
+         {std::tuple{ScreenChange::TYPE_IN, 1.0, 0.0}, {ScreenChange::TYPE_OUT, 0.0, 0.9}}) {
+        std::vector<double> alphas;
+        const auto note = [&] { alphas.push_back(harness.find<ScreenChange>()->alpha()); };
+        ScreenChange::play(rt::nativeStage(), note, type);
+        note();
+        harness.advance(0.65);
+        EXPECT_EQ(alphas, (std::vector{from, to}));
+        EXPECT_FALSE(harness.find<ScreenChange>());
     }
 }
 

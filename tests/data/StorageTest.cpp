@@ -130,7 +130,7 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
       "localData": {
           "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": 1e99, "nk": 5,
                     "items": {"139": "x", "129": 3}, "ftue": [1, null, 2], "nextRecoverTime": {}},
-          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}], "libaodata": [],
+          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": -9}], "libaodata": [],
           "firstPay": true, "cw": "yes", "systemDate": [2026], "lotteryTime": "soon"}})"));
     load();
 
@@ -174,6 +174,8 @@ TEST_F(StorageTest, NoValueOfAnyTypeInAnyPlaceStopsTheStart) {
             });  // spares the disk
             ASSERT_NO_THROW(load()) << place << " = " << junk;
             EXPECT_GE(user().getMaxLevel(), 1) << place << " = " << junk;
+            EXPECT_GE(std::min({user().getCurrentCash(), user().getLife(), user().getUserItemCount(139)}), 0)
+                << place << " = " << junk;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "data/tables/BtnCost.h"
 #include "data/tables/FirPayData.h"
 #include "data/tables/GoodData.h"
+#include "data/tables/LotteryKit.h"
 #include "data/tables/Notice.h"
 #include "data/tables/ShopKit.h"
 #include "data/tables/SuperItemKit.h"
@@ -108,7 +109,9 @@ TEST_F(TablesTest, BonusRatesAboveOneAddGems) {
 }
 
 TEST_F(TablesTest, ADownloadedCopyWinsAndItsLaterSectionsAndRowsCount) {
-    loadDownload("</infos>", R"(<block><b level="20" cash="1"/><b level="20" cash="2"/></block></infos>)");
+    loadDownload(
+        "</infos>",
+        R"(<block><b level="20" cash="1" starcount="9"/><b level="20" cash="2" starcount="9"/></block></infos>)");
     EXPECT_TRUE(downloadIsUsed());
     EXPECT_EQ(BlockKit::getBlockKitLenght(), 1);
     EXPECT_EQ(BlockKit::getBlockData(20)->cash, 2);
@@ -122,6 +125,9 @@ TEST_F(TablesTest, AnUnusableDownloadGivesWayToTheShippedCopy) {
         {R"(id="5" cost="2")", R"(id="6" cost="2")"},
         {R"(id="2" cost="5")", R"(id="2" cost="five")"},
         {R"( cash="16")", ""},
+        {R"( starcount="99")", ""},
+        {R"( count="58")", R"( count="-58")"},
+        {R"( num="20")", ""},
     };
     for (const auto& [from, to] : damages) {
         loadDownload(from, to);
@@ -136,6 +142,29 @@ TEST_F(TablesTest, ARecoveryIntervalThatIsNotPositiveCountsAs1500) {
         EXPECT_TRUE(downloadIsUsed());
         EXPECT_EQ(app::mainValue().TIMER_LIFE, seconds) << text;
     }
+}
+
+TEST_F(TablesTest, AHugePackDoesNotOverflow) {
+    loadDownload(R"(count="58")", R"(count="2147483647")");
+    EXPECT_EQ(ShopKit::getShopById(10)->gemsAt(2), 2147483647);
+}
+
+TEST_F(TablesTest, AServerRecordFillsGoodsWhetherItsNumbersAreTextsOrNot) {
+    Goods goods;
+    goods.adapt({{"id", "139"}, {"type", 1}, {"count", "4"}, {"lv", 5}, {"coin", 30}, {"tipsout", "提示"}});
+    EXPECT_EQ(std::tie(goods.id, goods.type, goods.sentOut, goods.unlocklv, goods.tipsOut),
+              std::tuple(139, GoodsType::Booster, 4, 5, "提示"));
+    EXPECT_EQ(goods.getMoneyType(), Goods::COIN);
+}
+
+TEST_F(TablesTest, TheLotteryIsAllowedAgainADayAfterItWasUsed) {
+    EXPECT_TRUE(LotteryKit::getInstance().getLotteryAllow());
+    LotteryKit::getInstance().setLotteryTime();
+    harness.shiftWallClock(86'399);
+    killAndLoad();
+    EXPECT_FALSE(LotteryKit::getInstance().getLotteryAllow());
+    harness.shiftWallClock(1);
+    EXPECT_TRUE(LotteryKit::getInstance().getLotteryAllow());
 }
 
 TEST_F(TablesTest, AMissingShippedFileIsNamedInTheError) {

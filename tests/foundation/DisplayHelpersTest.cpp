@@ -113,6 +113,27 @@ TEST_F(DisplayHelpersTest, ADroppedPictureFollowsTheFingerOnAScaledLayer) {
     EXPECT_EQ(holder->position(), (rt::Point{50, 20}));
 }
 
+TEST_F(DisplayHelpersTest, ACloneShowsAllOfANodeWhereverItsOriginLies) {
+    const auto centred = LumoUtil::getCenterSpr(rt::make<rt::Quad>(40, 20, 0xFF0000));
+    centred->setScale(2);
+    centred->setPosition(300, 300);
+    EXPECT_EQ(root->addChild(UtilHelp::clone(*centred))->bounds(), (rt::Rect{0, 0, 80, 40}));
+    EXPECT_EQ(harness.screenshot().pixel(75, 35), 0xFFFF0000);
+}
+
+TEST_F(DisplayHelpersTest, ATextBitmapHoldsItsInk) {
+    const rt::Bitmap bar = Util::GetTextBitmap("█", 40, 0x00FF00)->bitmapData();
+    EXPECT_EQ(bar.pixel(8, bar.height() / 2), 0xFF00FF00);
+    EXPECT_EQ(bar.pixel(bar.width() - 1, bar.height() / 2) >> 24, 0U);
+}
+
+TEST_F(DisplayHelpersTest, TheDebugListingIndentsEachLevel) {
+    root->add<rt::Sprite>()->addChild(picture())->setName("leaf");
+    harness.log().clear();
+    LumoUtil::TraceAllChild(root, true, [](const rt::Node& node) { return node.name(); });
+    EXPECT_THAT(harness.log(), ElementsAre("Type = Container , ", "\tType = Image , leaf"));
+}
+
 TEST_F(DisplayHelpersTest, AFrameEventFiresOnceWhenTheClipLeavesTheFrame) {
     const auto clip = root->add<rt::MovieClip>(std::vector(3, picture()->texture()), 1);
     std::vector<int> firedAt;

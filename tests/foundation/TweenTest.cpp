@@ -42,6 +42,7 @@ TEST(TweenRecipesTest, EachRecipeEndsWhereItShould) {
              Tween::dropToPoint(n, {300, 400});
          },
          {290, 390, 200, 100}},
+        {"ScaleWindowX", [](NodeRef n) { Tween::ScaleWindowX(n, 0.5, 0.5, 1); }, {0, 0, 200, 100}},
         {"ScaleWindow", [](NodeRef n) { Tween::ScaleWindow(n, 0.5, 0.5, 2); }, {-100, -50, 400, 200}},
     };
     for (const auto& [name, start, end] : cases) {
@@ -51,6 +52,19 @@ TEST(TweenRecipesTest, EachRecipeEndsWhereItShould) {
         EXPECT_NE(node->bounds(), end) << name;
         harness.advance(0.7);
         EXPECT_EQ(node->bounds(), end) << name;
+    }
+}
+
+TEST(TweenRecipesTest, ATrialFlightTurnsAlongItsPathAndArrives) {
+    support::Harness harness;
+    for (const auto fly : {Tween::flyToPointTest1, Tween::flyToPointTest2, Tween::flyToPointTest3}) {
+        const auto node = rt::make<rt::Quad>(10, 10);
+        fly(node, {300, 400}, 750, [&] { Tween::FadeOut(node); });
+        harness.advance(0.3);
+        EXPECT_NE(node->rotation(), 0);
+        harness.advance(1.1);
+        EXPECT_EQ(node->position(), (rt::Point{300, 400}));
+        EXPECT_EQ(node->alpha(), 0);
     }
 }
 

@@ -106,6 +106,10 @@ TEST_F(DataUpdateTest, ANewerApplicationIsOnlyOffered) {
     EXPECT_TRUE(app::Main::instance().hasInit && mainValue().game_hasnewVision);
     EXPECT_EQ(meta::DownNewVersionUI::versionStr(), "101.330.2");
     EXPECT_THAT(fetched(), IsEmpty());
+
+    game.toMap();
+    ASSERT_TRUE(game.waitForPanel<meta::DownNewVersionUI>());
+    EXPECT_TRUE(game.find("有新的版本:101.330.2"));
 }
 
 TEST_F(DataUpdateTest, OnlyLevelNumbersBecomeFileNames) {

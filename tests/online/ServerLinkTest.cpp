@@ -1,3 +1,4 @@
+#include "app/Main.h"
 #include "app/MainValue.h"
 #include "foundation/DriverUtil.h"
 #include "online/OnlineTest.h"
@@ -49,6 +50,43 @@ TEST_F(ServerLinkTest, AGameResultAtTheLastOpenLevelIsNotSent) {
     game.awaitIo();
     ASSERT_EQ(server.commands().size(), 2u);
     EXPECT_EQ(server.commands()[1]["maxlv"], 319);
+}
+
+TEST_F(ServerLinkTest, EachBuilderSendsItsOwnFields) {
+    const std::pair<rt::Callback, const char*> cases[] = {
+        {MsgSender::sendCheckLottery, R"({"cmd":"expand","_cmd":"checkLottery",)"},
+        {[] { MsgSender::sendExchangeIcon({}); }, R"({"cmd":"expand","_cmd":"singleact",)"},
+        {MsgSender::sendNotice, R"({"cmd":"expand","_cmd":"announcement",)"},
+        {MsgSender::askShopPrivileges, R"({"cmd":"expand","_cmd":"payExtra",)"},
+        {[] { MsgSender::sendUnlockBlock(20); },
+         R"({"cmd":"expand","_cmd":"updateBlock","lv":20,"gameInfo":null,)"},
+        {MsgSender::upDataLevelConfig, R"({"cmd":"update","version":[100,320,1],"cur_maxlv":320,)"},
+        {MsgSender::askActivity, R"({"cmd":"activity",)"},
+        {[] {
+             MsgSender::sendInitGetInfoRequestToServer({{"a", 1}});
+         },
+         R"({"cmd":"getInfos","gameInfo":{"a":1},)"},
+    };
+    start();
+    for (const auto& [send, ownFields] : cases) {
+        send();
+        game.awaitIo();
+        EXPECT_THAT(server.commands().back().dump(),
+                    testing::StartsWith(ownFields + std::string(R"("uid")")));
+    }
+}
+
+TEST_F(ServerLinkTest, TheNetworkWatchSeesWhetherTheGatewayAnswers) {
+    server.serve(Server::kGateway, {{"gateway"}});
+    start();
+    app::Main::instance().watchNetwork();
+    game.awaitIo();
+    EXPECT_TRUE(app::mainValue().netAvailable);
+
+    server.serve(Server::kGateway, {{"", 503}});
+    app::Main::instance().watchNetwork();
+    game.awaitIo();
+    EXPECT_FALSE(app::mainValue().netAvailable);
 }
 
 TEST_F(ServerLinkTest, ARedeemRequestEndsWithItsReplyOrWithOneFailure) {

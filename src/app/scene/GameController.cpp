@@ -14,6 +14,7 @@
 #include "app/ui/UIManager.h"
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
+#include "data/levels/MapData.h"
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
 #include "foundation/download/RscClassManager.h"
@@ -29,7 +30,6 @@ namespace {
 
 using data::LastGameInfo;
 
-constexpr int kLevelsPerRegion = 20;
 /// As the last-game slot's page: whichever page the highest level is on.
 constexpr int kNoPage = 0;
 
@@ -146,7 +146,7 @@ void GameController::hasNewLevel() {
     if (level != user.getMaxLevel() || user.getComeSoonType() == 1) return;
     if (level >= value.GAME_OPENMAXLEVEL) {
         user.setComeSoonType(1);
-    } else if (level % kLevelsPerRegion != 0 || meta::UnlockBlockPanel::getPass()) {
+    } else if (level % data::MapData::kLevelsPerRegion != 0 || meta::UnlockBlockPanel::getPass()) {
         user.setMaxLevel();
     }
 }

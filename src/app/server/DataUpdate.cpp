@@ -1,11 +1,12 @@
 #include "app/server/DataUpdate.h"
 
-#include <pugixml.hpp>
+#include <algorithm>
 
 #include "app/VQJ.h"
 #include "app/server/UpdateOffer.h"
 #include "data/save/Storage.h"
 #include "data/tables/InfoFile.h"
+#include "foundation/FileUtil.h"
 #include "foundation/download/DynamicLoaderManager.h"
 #include "ftue/step/StepFile.h"
 #include "meta/daily/DownNewVersionUI.h"
@@ -22,7 +23,6 @@ enum VersionPart { kApplication, kLevelCount, kRevision };
 
 /// Bounds the queue, whatever count the server claims.
 constexpr int kMostNewLevels = 2000;
-constexpr int kLevelsPerMap = 10;
 
 std::string levelFileName(int level) {
     return fmt::format("{}.json", level);
@@ -36,9 +36,7 @@ std::string checkLevel(const std::string& bytes) {
 
 template <std::string (*findProblem)(const pugi::xml_node& root)>
 std::string checkXml(const std::string& bytes) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
-    return parsed ? findProblem(document.document_element()) : parsed.description();
+    return foundation::FileUtil::findXmlProblem(bytes, findProblem);
 }
 
 void queueFile(const std::string& name, std::string_view path, DynamicLoaderManager::Check check) {
@@ -66,7 +64,7 @@ void storeVersions(const UpdateOffer& offer) {
         data::Storage::saveSystemData(data::DataConstValue::CURRENT_VERSION, *offer.versionToStore);
     if (!offer.openMaxLevel) return;
     mainValue().Sever_OPENMAXLEVEL = *offer.openMaxLevel;
-    mainValue().Sever_OPENMAXMAP = *offer.openMaxLevel / kLevelsPerMap;
+    mainValue().Sever_OPENMAXMAP = *offer.openMaxLevel / MainValue::kLevelsPerMap;
     data::Storage::saveSystemData(data::DataConstValue::SEVER_OPEN_MAXLEVEL, *offer.openMaxLevel);
 }
 

@@ -1,5 +1,6 @@
 #include "app/server/ServerReplies.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/Main.h"

@@ -1,5 +1,6 @@
 #include "data/save/SaveFormat.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "foundation/JsonFields.h"
@@ -61,6 +62,11 @@ Record readInts(const Json& stored, const IntKey<Record> (&keys)[N], Record reco
     return record;
 }
 
+/// Play never leaves a balance, a count or a price below 0, so such a value is damage.
+int amount(int stored) {
+    return std::max(stored, 0);
+}
+
 /// An array of nothing but whole numbers.
 std::optional<std::vector<int>> readNumbers(const Json& stored) {
     if (!stored.is_array()) return std::nullopt;
@@ -93,7 +99,7 @@ GiftOffer readOffer(const Json& stored) {
     offer.hasShow = boolField(stored, "hasShow");
     offer.hasBuy = boolField(stored, "hasBuy");
     for (const Json& goods : arrayField(stored, "goods")) {
-        if (const int id = intField(goods, "id")) offer.goods.push_back({id, intField(goods, "num")});
+        if (const int id = intField(goods, "id")) offer.goods.push_back({id, amount(intField(goods, "num"))});
     }
     return offer;
 }
@@ -127,6 +133,8 @@ Json toJson(const UserData& user) {
 
 UserData readUser(const Json& stored) {
     UserData user = readInts(stored, kUserKeys);
+    user.cash = amount(user.cash);
+    user.energy = amount(user.energy);
     user.max_level = std::max(user.max_level, 1);
     if (user.max_energy < 1) user.max_energy = kLifeCap;
     user.nk = textField(stored, "nk", user.nk);
@@ -134,7 +142,7 @@ UserData readUser(const Json& stored) {
     user.url = textField(stored, "url");
     const Json items = objectField(stored, "items");
     for (const auto& [key, count] : items.items()) {
-        if (const int id = foundation::toInt(key)) user.items.put(id, asInt(count).value_or(0));
+        if (const int id = foundation::toInt(key)) user.items.put(id, amount(asInt(count).value_or(0)));
     }
     user.nextRecoverTime = foundation::realField(stored, "nextRecoverTime", kNoRecovery);
     for (const Json& step : arrayField(stored, "ftue")) {
@@ -164,7 +172,7 @@ Json toJson(const LocalData& local) {
 void readGifts(const Json& stored, LocalData& local) {
     for (const Json& entry : arrayField(stored, "giftData")) {
         // An offer that has lost its price would be free. The next day's refresh makes it again.
-        if (asInt(jsonMember(entry, "cost"))) local.giftData.push_back(readOffer(entry));
+        if (intField(entry, "cost", -1) >= 0) local.giftData.push_back(readOffer(entry));
     }
     const Json bag = objectField(stored, "libaodata");
     for (const auto& [key, entry] : bag.items()) {
@@ -267,8 +275,8 @@ LevelRecords readLevelRecords(const Json& stored) {
     for (const auto& [key, entry] : stored.items()) {
         const int level = foundation::toInt(key);
         if (level < 1 || !entry.is_object()) continue;
-        records[level] = {intField(entry, "score"), std::clamp(intField(entry, "stars"), 0, kMostStars),
-                          intField(entry, "fail")};
+        records[level] = {amount(intField(entry, "score")),
+                          std::clamp(intField(entry, "stars"), 0, kMostStars), intField(entry, "fail")};
     }
     return records;
 }

@@ -1,5 +1,6 @@
 #include "data/tables/InfoFile.h"
 
+#include <array>
 #include <pugixml.hpp>
 
 #include "app/Language.h"
@@ -22,12 +23,19 @@ constexpr const char* kInfoFile = "res/xml/infos_enUS.xml";
 
 struct NeededSection {
     const char* name;
-    const char* price = nullptr;  ///< the attribute that every row must give as a number
+    std::array<const char*, 2> amounts{};  ///< the attributes that every row must give as numbers
 };
 
 constexpr NeededSection kNeededSections[] = {
-    {"block", "cash"}, {"btnCost"},       {"multilingual"},     {"goods", "cash"}, {"startpack"},
-    {"startpack2"},    {"shop", "price"}, {"giftData", "cost"}, {"announcement"},
+    {"block", {"cash", "starcount"}},
+    {"btnCost"},
+    {"multilingual"},
+    {"goods", {"cash"}},
+    {"startpack", {"num"}},
+    {"startpack2", {"num"}},
+    {"shop", {"price", "count"}},
+    {"giftData", {"cost"}},
+    {"announcement"},
 };
 
 struct NeededAmount {
@@ -59,11 +67,14 @@ bool hasAmount(const pugi::xml_node& row, const char* attribute) {
 }  // namespace
 
 std::string findInfoFileProblem(const pugi::xml_node& root) {
-    for (const auto& [name, price] : kNeededSections) {
+    for (const auto& [name, amounts] : kNeededSections) {
         const pugi::xml_node section = sectionOf(root, name);
         if (!section) return fmt::format("no section {}", name);
         for (const pugi::xml_node row : section) {
-            if (price && !hasAmount(row, price)) return fmt::format("a row of {} has no {}", name, price);
+            for (const char* amount : amounts) {
+                if (amount && !hasAmount(row, amount))
+                    return fmt::format("a row of {} has no {}", name, amount);
+            }
         }
     }
     for (const NeededAmount& needed : kNeededAmounts) {

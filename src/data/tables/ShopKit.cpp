@@ -1,6 +1,8 @@
 #include "data/tables/ShopKit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "runtime/core/Scope.h"
@@ -9,9 +11,6 @@ namespace data {
 namespace {
 
 using foundation::intAttribute;
-
-/// Keeps a nonsensical rate from overflowing the gem count.
-constexpr double kLargestBonus = 1'000'000;
 
 struct State {
     foundation::HashMap<int, Shop> packs;
@@ -33,8 +32,9 @@ Shop::Shop(const pugi::xml_node& row)
       icon_(row.attribute("icon").value()) {}
 
 int Shop::gemsAt(double rate) const {
-    const double bonus = (rate - 1) * count_;
-    return count_ + extra_ + (bonus > 0 ? static_cast<int>(std::min(bonus, kLargestBonus)) : 0);
+    const double bonus = rate > 1 ? std::trunc((rate - 1) * count_) : 0;
+    // The counts come from a file that may have been downloaded.
+    return static_cast<int>(std::clamp<double>(bonus + count_ + extra_, 0, std::numeric_limits<int>::max()));
 }
 
 void ShopKit::initShopPool(const pugi::xml_node& section) {

@@ -19,8 +19,8 @@ public:
 
     /// Where the instance of one type is found while the scope holds it.
     struct Slot {
-        void* instance = nullptr;
-        bool constructing = false;
+        void* instance;
+        bool constructing;
     };
     template <class T>
     static inline constinit Slot slot{};
