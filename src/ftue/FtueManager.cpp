@@ -1,6 +1,7 @@
 #include "ftue/FtueManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 
 #include "app/MainValue.h"
@@ -36,6 +37,14 @@ constexpr FollowUp kFollowUps[] = {
     {FTUE_16, Ending::SlotTapped, FTUE_17}, {FTUE_25, Ending::SlotTapped, FTUE_26},
 };
 
+rt::Point offsetOf(int id) {
+    const double spareWidth = app::mainValue().visibleWidth() - app::MainValue::GAME_WIDTH;
+    const double spareHeight = app::mainValue().visibleHeight() - app::MainValue::GAME_HEIGHT;
+    const auto isIn = [id](const auto& ids) { return std::ranges::count(ids, id) > 0; };
+    if (isIn(bottom_Arr)) return {isIn(kGaugeSteps) ? std::trunc(spareWidth) : 0, std::trunc(spareHeight)};
+    return {std::trunc(spareWidth / 2), isIn(top_Arr) ? 0 : std::trunc(spareHeight / 2)};
+}
+
 }  // namespace
 
 FtueManager::FtueManager() : background_(rt::make<FtueBackGround>()), dialogue_(rt::make<FtueDialogue>()) {
@@ -56,7 +65,8 @@ void FtueManager::controlFtue(int id) {
     const FtueItem* step = getFtueIte(id);
     if (id < 1 || showing_ || treasure::GameCore::isLastGame() || !step) return;
     currentID_ = id;
-    setOffsets(id);
+    GameOffsetX = static_cast<int>(offsetOf(id).x);
+    GameOffsetY = static_cast<int>(offsetOf(id).y);
     addChild(background_)->setBackGround(*step);
     addChild(dialogue_)->setDialogue(*step);
     showing_ = true;
@@ -83,20 +93,9 @@ bool FtueManager::haveFtueByLv(int level) const {
     return std::ranges::any_of(configs_, [level](const auto& entry) { return entry.second.level == level; });
 }
 
-rt::Rect FtueManager::clickableRect() const {
-    return showing_ ? getFtueIte(currentID_)->mouseShape.getShapeRect(offset()) : rt::Rect{};
-}
-
-void FtueManager::setOffsets(int id) {
-    const double spareWidth = app::mainValue().visibleWidth() - app::MainValue::GAME_WIDTH;
-    const double spareHeight = app::mainValue().visibleHeight() - app::MainValue::GAME_HEIGHT;
-    if (std::ranges::count(bottom_Arr, id) > 0) {
-        GameOffsetX = std::ranges::count(kGaugeSteps, id) > 0 ? static_cast<int>(spareWidth) : 0;
-        GameOffsetY = static_cast<int>(spareHeight);
-    } else {
-        GameOffsetX = static_cast<int>(spareWidth / 2);
-        GameOffsetY = std::ranges::count(top_Arr, id) > 0 ? 0 : static_cast<int>(spareHeight / 2);
-    }
+rt::Rect FtueManager::clickableRectOf(int id) const {
+    const FtueItem* step = getFtueIte(id);
+    return step ? step->mouseShape.getShapeRect(offsetOf(id)) : rt::Rect{};
 }
 
 // Whatever lands on this layer has not reached the game, so it cannot be what an action step asks for.

@@ -4,6 +4,7 @@
 
 #include "foundation/Xml.h"
 #include "ftue/ConstFtueNumber.h"
+#include "ftue/Ending.h"
 #include "ftue/step/FtueItem.h"
 #include "runtime/core/Scope.h"
 #include "runtime/display/Sprite.h"
@@ -16,13 +17,6 @@ namespace ftue {
 
 class FtueBackGround;
 class FtueDialogue;
-
-/// Why a step ends, which decides whether its follow-up can be done.
-enum class Ending {
-    Done,
-    SlotTapped,  ///< the player has taken a booster from the bar
-    Covered,     ///< a panel has come between the player and the level
-};
 
 /// The first-time tutorial ("ftue") and its display layer. It shows one step at a time, when the game asks.
 class FtueManager : public rt::Sprite {
@@ -52,7 +46,9 @@ public:
     bool hasPlayFTUE(int /*id*/) const { return true; }
 
     /// The bounds of the showing step's clickable shape, in this layer's coordinates.
-    rt::Rect clickableRect() const;
+    rt::Rect clickableRect() const { return showing_ ? clickableRectOf(currentID_) : rt::Rect{}; }
+    /// The same for any step, as it would show; all zero when there is no such step.
+    rt::Rect clickableRectOf(int id) const;
     /// How far the step started last is moved from its place in the design.
     rt::Point offset() const { return {static_cast<double>(GameOffsetX), static_cast<double>(GameOffsetY)}; }
 
@@ -60,7 +56,6 @@ public:
     int GameOffsetY = 0;
 
 private:
-    void setOffsets(int id);
     void onTouch(rt::TouchEvent& event);
 
     std::map<int, FtueItem> configs_;

@@ -50,8 +50,7 @@ rt::Json fileOf(int number, const LevelDraft& draft) {
 bool isAtRest() {
     treasure::GameCore& core = GameUI::Core();
     const auto isMoving = [](const auto& node) { return rt::isTweening(node.get()); };
-    return (!core.rules().isTurnRunning() || core.rules().isWaitingForBooster()) &&
-           !core.View().hasLeavingPieces() && !rt::isTweening(&core) &&
+    return core.isAtRest() && !core.View().hasLeavingPieces() && !rt::isTweening(&core) &&
            std::ranges::none_of(core.View().pieces().children(), isMoving);
 }
 

@@ -42,6 +42,13 @@ double charge() {
     return need > 0 ? std::clamp(game.SuperItemScore() / need, 0.0, 1.0) : 0;
 }
 
+/// The step that guides the aim points at a fixed cell, which the player may have cleared by then.
+bool canAimAsGuided() {
+    const auto& tutorial = ftue::FtueManager::getInstance();
+    const rt::Point target = tutorial.localToGlobal(tutorial.clickableRectOf(kAimStep).center());
+    return GameUI::Core().isAtRest() && GameUI::Core().acceptsBoosterAt(target);
+}
+
 }  // namespace
 
 FreeBar& FreeBar::getInstance() {
@@ -107,7 +114,7 @@ void FreeBar::onTouch(rt::TouchEvent& event) {
     picked_(GameUI::Game().SuperItemID(), localToGlobal(kIconCentre));
     if (!onFree_ || showingStep() != kFullStep) return;
     endShowingStep();
-    ftue::FtueManager::getInstance().controlFtue(kAimStep);
+    if (canAimAsGuided()) ftue::FtueManager::getInstance().controlFtue(kAimStep);
 }
 
 }  // namespace level

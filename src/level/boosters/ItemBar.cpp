@@ -123,7 +123,7 @@ void ItemBar::onSlotTapped(IBar_Item& slot) {
     if (picked_.get() != &slot && !granted && data::user().getCurrentCash() < slot.price())
         return sendToShop();
     FreeBar::disableOnFree();
-    endShowingStep(kPickSteps);
+    endShowingStep(kPickSteps, ftue::Ending::SlotTapped);
     updataMouseItem(slot.itemId(), slot, slot.localToGlobal({}));
 }
 

@@ -43,11 +43,11 @@ void endShowingStep() {
     ftue::FtueManager::getInstance().removeFtue();
 }
 
-void endShowingStep(std::span<const TutorialStep> steps) {
+void endShowingStep(std::span<const TutorialStep> steps, ftue::Ending ending) {
     const auto isShowing = [](TutorialStep each) {
         return each.level == runningLevel() && each.step == showingStep();
     };
-    if (std::ranges::any_of(steps, isShowing)) endShowingStep();
+    if (std::ranges::any_of(steps, isShowing)) ftue::FtueManager::getInstance().removeFtue(ending);
 }
 
 }  // namespace level

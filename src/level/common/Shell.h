@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/sound/SoundManager.h"
+#include "ftue/Ending.h"
 
 // What the displays of a level ask of the game around them.
 namespace level {
@@ -31,6 +32,6 @@ struct TutorialStep {
 int showingStep();
 void endShowingStep();
 /// Ends the step on screen if it is one of these.
-void endShowingStep(std::span<const TutorialStep> steps);
+void endShowingStep(std::span<const TutorialStep> steps, ftue::Ending ending = ftue::Ending::Done);
 
 }  // namespace level

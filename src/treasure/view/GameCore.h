@@ -47,6 +47,10 @@ public:
     const HoverHighlight& highlight() const { return highlight_; }
     /// The blocks down to the window's last line, in reading order.
     UnitList getRemainUnits() const { return MapData().GetAllUnit(IsBasicUnit); }
+    /// Whether no piece will move before the next tap.
+    bool isAtRest() const { return !engine_.isTurnRunning() || engine_.isWaitingForBooster(); }
+    /// Whether the selected booster would go off if it were aimed at a point of the stage.
+    bool acceptsBoosterAt(rt::Point global);
     rt::Point getRealPosition(const rt::Touch& touch) const;
     int getLastLine() const { return highlight_.getLastLine(); }
     int getLastRow() const { return highlight_.getLastRow(); }

@@ -7,6 +7,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchEvent.h"
 #include "toolkit/Ui.h"
+#include "treasure/rules/Boosters.h"
 #include "treasure/view/BoardGeometry.h"
 #include "treasure/view/GameCore.h"
 
@@ -42,6 +43,11 @@ rt::Point GameCore::getRealPosition(const rt::Touch& touch) const {
     return touch.getLocation(this);
 }
 
+bool GameCore::acceptsBoosterAt(rt::Point global) {
+    return CurrentUseItem() &&
+           CreateGameItem(engine_, CurrentUseItem()->ItemID, cellAt(globalToLocal(global)));
+}
+
 void GameCore::setCurrentUseItem(std::optional<GameItem> item) {
     if (item != CurrentUseItem()) pickedInThisTouch_ = true;
     engine_.setCurrentUseItem(item);
@@ -57,6 +63,9 @@ void GameCore::onTouch(rt::TouchEvent& event) {
 
     const rt::Point point = getRealPosition(touch);
     if (justPicked || point.x < 0 || !event.endedOn(&app::SceneManager::getInstance())) return;
+    // A touch can be dragged out of a tutorial step's hole, or have begun before the step.
+    const auto& tutorial = ftue::FtueManager::getInstance();
+    if (tutorial.hasFTUE() && !tutorial.clickableRect().contains(touch.getLocation(&tutorial))) return;
     hover(touch);  // a finger that does not move has not hovered yet
     tapCell(cellAt(point));
 }
