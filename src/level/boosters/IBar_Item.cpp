@@ -19,7 +19,7 @@ constexpr double kTagY = 50;
 constexpr double kGemWidth = 28;
 constexpr double kGemGap = 3;
 constexpr double kNumberScale = 0.5;
-constexpr rt::Point kBadgeCentre{20, 40};
+constexpr rt::Point kBadgeCentre{14, 46};
 constexpr double kWidestCount = 27;
 
 rt::Ptr<rt::Node> numberOf(int value) {

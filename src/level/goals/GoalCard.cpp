@@ -11,26 +11,30 @@ using namespace toolkit;
 
 namespace {
 
-constexpr double kBoardScale = 1.4;
-constexpr double kTitleY = 28;
-constexpr double kLinesY = 127;
-constexpr double kLineStep = 60;
-constexpr double kLineScale = 1.9;
+constexpr int kWidth = 540;
+constexpr int kHeight = 220;
+constexpr int kRibbonWidth = 400;
+constexpr double kBoardTop = 30;
+constexpr double kTitleY = 33;
+constexpr double kTitleScale = 0.75;
+constexpr double kLinesY = 158;
+constexpr double kLineStep = 56;
 constexpr std::size_t kMostLines = 2;
 
 }  // namespace
 
 void GoalCard::build(const std::vector<std::string>& lines) {
     releaseParts();
-    board_ = addChild(ui::scaled(ui::icon(ICON_GOAL_BG), kBoardScale));
-    const double middle = ui::widthOf(board_) / 2;
-    fading_ = {ui::put(this, rt::make<CenterSprite>(ui::scaled(ui::text("YwlRedBtn", "过关目标"), 0.8)),
+    const double middle = kWidth / 2.0;
+    board_ = ui::put(this, ui::background(BG_WHITE_WH, kWidth, kHeight), 0, kBoardTop);
+    ui::putCenteredX(this, ui::background(BG_TITLE_W, kRibbonWidth), middle, 0);
+    fading_ = {ui::put(this, rt::make<CenterSprite>(ui::scaled(ui::text("YwlRedBtn", "过关目标"), kTitleScale)),
                        middle, kTitleY)};
     const std::size_t count = std::min(lines.size(), kMostLines);
     for (std::size_t i = 0; i < count; ++i) {
         const double y = kLinesY + (i - (count - 1) / 2.0) * kLineStep;
         fading_.push_back(
-            ui::putCentered(this, ui::scaled(ui::text("GreenNum", lines[i]), kLineScale), middle, y));
+            ui::putCentered(this, ui::text("SysYellow", lines[i]), middle, y));
     }
     std::erase(fading_, nullptr);
     for (const auto& part : fading_) part->setAlpha(0);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kCardScale = 0.8;
 constexpr rt::Point kRopeSize{5, 700};
-constexpr double kRopeInset = 70;
+constexpr double kRopeInset = 40;
 constexpr std::uint32_t kRopeColour = 0x7E4519;
 
 std::string progressLine(const Goal& goal, const treasure::IGameData* data) {
@@ -44,7 +44,7 @@ void ShowCurrentPanel::appear() {
     for (const double x : {kRopeInset, toolkit::ui::widthOf(board_) - kRopeInset}) {
         const auto rope = addChildAt(rt::make<rt::Quad>(kRopeSize.x, kRopeSize.y, kRopeColour), 0);
         rope->setPivot(kRopeSize.x / 2, kRopeSize.y);
-        rope->setX(x);
+        rope->setPosition(x, board_->y());
         ropes_.push_back(rope);
     }
 }

@@ -22,14 +22,14 @@ using namespace toolkit;
 
 namespace {
 
-constexpr double kBoardTop = 2;
-constexpr double kTitleY = 22;
+constexpr double kTitleY = 21;
 constexpr double kTitleScale = 0.6;
 constexpr double kTrackTop = 152;
-constexpr double kRowsMiddleY = 93;
+constexpr double kRowsMiddleY = 92;
 /// By the number of rows.
 constexpr double kRowSteps[] = {0, 0, 43, 32};
-constexpr double kCrownX = -72;
+constexpr double kRowSizes[] = {0, 1.25, 1.15, 1};
+constexpr double kCrownX = -62;
 constexpr double kCrownWidth = 40;
 constexpr double kCrownTilt = std::numbers::pi / 12;
 constexpr double kBombShowSeconds = 2.5;
@@ -46,7 +46,7 @@ void GameScenePanel::initData(const rt::Ptr<rt::Container>& overlay) {
     finalExciting_ = false;
     flights_ = overlay->add<Flights>();
 
-    ui::putCenteredX(this, ui::icon(ICON_GOAL_BG), 0, kBoardTop);
+    ui::putCenteredX(this, ui::icon(ICON_GOAL_BG), 0, 0);
     ui::putCentered(this, ui::scaled(ui::text("YwlRedBtn", "过关目标"), kTitleScale), 0, kTitleY);
     track_ = ui::put(this, rt::make<StarTrack>(runningLevel(), GameUI::Game().OriginConfig().starScore),
                      -StarTrack::kWidth / 2, kTrackTop);
@@ -56,17 +56,17 @@ void GameScenePanel::initData(const rt::Ptr<rt::Container>& overlay) {
 
 void GameScenePanel::addRows() {
     const treasure::Level& level = GameUI::Game().OriginConfig();
-    scoreRow_ = add<GoalRow>("分数:");
-    collectRow_ = level.securenum > 0 ? add<GoalRow>("收集:") : nullptr;
-    clearRow_ = level.blockoff > 0 ? add<GoalRow>("消除:") : nullptr;
-
-    std::vector rows{scoreRow_, collectRow_, clearRow_};
-    std::erase(rows, nullptr);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i]->setY(kRowsMiddleY + (i - (rows.size() - 1) / 2.0) * kRowSteps[rows.size()]);
+    const int count = 1 + (level.securenum > 0) + (level.blockoff > 0);
+    double y = kRowsMiddleY - (count - 1) * kRowSteps[count] / 2;
+    const auto addRow = [&](std::string_view label) {
+        return ui::put(this, rt::make<GoalRow>(label, kRowSizes[count]), 0, std::exchange(y, y + kRowSteps[count]));
+    };
+    scoreRow_ = addRow("分数:");
+    collectRow_ = level.securenum > 0 ? addRow("收集:") : nullptr;
+    clearRow_ = level.blockoff > 0 ? addRow("消除:") : nullptr;
 
     // On a level without a treasure goal, treasures fly to the score.
-    crown_ = rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_HUANGGUAN), kCrownWidth));
+    crown_ = rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_HUANGGUAN), kCrownWidth * kRowSizes[count]));
     ui::put(collectRow_ ? collectRow_ : scoreRow_, crown_, collectRow_ ? kCrownX : 0, 0);
     crown_->setRotation(kCrownTilt);
     crown_->setVisible(collectRow_ != nullptr);

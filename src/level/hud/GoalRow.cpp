@@ -12,17 +12,17 @@ namespace {
 
 constexpr double kLabelLeft = -178;
 constexpr double kLabelScale = 0.7;
-constexpr double kValueX = 24;
+constexpr double kValueX = 32;
 constexpr double kValueScale = 0.8;
-constexpr double kWidestValue = 226;
+constexpr double kWidestValue = 216;
 constexpr double kTickX = 162;
 constexpr double kTickWidth = 38;
 constexpr double kTickSeconds = 0.35;
 
 }  // namespace
 
-GoalRow::GoalRow(std::string_view label) {
-    const auto text = ui::scaled(ui::text("Blue", label), kLabelScale);
+GoalRow::GoalRow(std::string_view label, double size) : size_(size) {
+    const auto text = ui::scaled(ui::text("Blue", label), kLabelScale * size);
     ui::put(this, text, kLabelLeft, -ui::heightOf(text) / 2);
 }
 
@@ -31,7 +31,7 @@ void GoalRow::setValue(const std::string& text, bool met) {
         text_ = text;
         ui::release(value_);
         value_ = ui::putCentered(
-            this, ui::fitted(ui::scaled(ui::text("Blue", text), kValueScale), kWidestValue), kValueX, 0);
+            this, ui::fitted(ui::scaled(ui::text("Blue", text), kValueScale * size_), kWidestValue), kValueX, 0);
     }
     if (!met || tick_) return;
     tick_ = ui::put(this, rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_BIG_DGOU), kTickWidth)), kTickX, 0);

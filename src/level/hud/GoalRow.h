@@ -10,12 +10,14 @@ namespace level {
 /// middle.
 class GoalRow : public rt::Sprite {
 public:
-    explicit GoalRow(std::string_view label);
+    /// `size` scales the lettering.
+    GoalRow(std::string_view label, double size);
 
     void setValue(const std::string& text, bool met);
     bool isTicked() const { return tick_ != nullptr; }
 
 private:
+    double size_;
     std::string text_;
     rt::Ptr<rt::Node> value_;
     rt::Ptr<rt::Node> tick_;

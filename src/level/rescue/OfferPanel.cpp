@@ -20,6 +20,7 @@ constexpr double kCloseY = 10;
 constexpr double kFirstLineY = 115;
 constexpr double kSecondLineY = 175;
 constexpr double kWidestLine = 600;
+constexpr double kPriceGap = 18;
 constexpr double kBuyY = 318;
 
 }  // namespace
@@ -45,6 +46,8 @@ void OfferPanel::build(const Wording& wording, int cost, int amount) {
     addLine(wording.second, kSecondLineY);
 
     const auto buy = rt::make<SpeBtn>(BTN_GREEN, ui::tr(wording.buy), std::to_string(cost), ICON_JEWEL_SMALL);
+    buy->getFont()->setX(buy->getFont()->x() + kPriceGap);
+    ui::centerAt(buy->getCenterSpr(), 0, 0);
     ui::onTap(ui::put(this, buy, middle, kBuyY), this, &OfferPanel::onBuy);
     ui::onTap(addCloseButton(*this, *frame), this, &OfferPanel::onDecline);
 }

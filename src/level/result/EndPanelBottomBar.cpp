@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kStripWidth = 445;
 constexpr std::size_t kMostLines = 2;
-constexpr double kLineStep = 30;
-constexpr double kLineScale = 1.5;
+constexpr double kLineStep = 32;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ void EndPanelBottomBar::setData(const std::vector<std::string>& failedGoals) {
     const auto strip = addChild(ui::background(BG_WHITE_W, kStripWidth));
     const std::size_t count = std::min(failedGoals.size(), kMostLines);
     for (std::size_t i = 0; i < count; ++i)
-        ui::putOn(this, ui::scaled(ui::text("GreenNum", failedGoals[i]), kLineScale), strip, 0,
+        ui::putOn(this, ui::text("SysBrown", failedGoals[i]), strip, 0,
                   (i - (count - 1) / 2.0) * kLineStep);
 }
 

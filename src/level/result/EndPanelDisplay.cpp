@@ -17,12 +17,14 @@ namespace {
 
 constexpr double kStarsY = 205;
 constexpr double kStarsScale = 0.88;
-constexpr double kWinPictureY = 345;
+constexpr double kWinPictureY = 337;
 constexpr rt::Point kScoreBox{475, 168};
 constexpr double kScoreBoxTop = 392;
 constexpr double kScoreY = kScoreBoxTop + 58;
 constexpr double kBestY = kScoreBoxTop + 124;
-constexpr rt::Point kBadgeInset{20, 22};
+constexpr double kBestScale = 0.8;
+constexpr double kScoreScale = 1.2;
+constexpr rt::Point kBadgeInset{26, 46};
 constexpr double kBadgeDelay = 1.2;
 
 constexpr double kLossPictureY = 190;
@@ -44,9 +46,9 @@ void EndPanel::showWin(int score, int bestScore) {
     starRow_ = ui::put(this, ui::scaled(rt::make<ThreeStars>(), kStarsScale), middle_, kStarsY);
     ui::putCentered(this, ui::picture("passFont"), middle_, kWinPictureY);
     ui::putCenteredX(this, ui::background(BG_WHITE_WH, kScoreBox.x, kScoreBox.y), middle_, kScoreBoxTop);
-    ui::putCentered(this, ui::number("HiSocre", score), middle_, kScoreY);
+    ui::putCentered(this, ui::scaled(ui::number("HiSocre", score), kScoreScale), middle_, kScoreY);
     const auto best = ui::text("Blue", fmt::format("历史最高:{}", std::max(score, bestScore)));
-    ui::putCentered(this, ui::scaled(best, 0.72), middle_, kBestY)->setAlpha(0.7);
+    ui::putCentered(this, ui::scaled(best, kBestScale), middle_, kBestY);
     if (stars_ < 3 || score <= bestScore) return;
 
     const auto badge = ui::put(this, ui::picture("PassWanmei"), middle_ + kScoreBox.x / 2 - kBadgeInset.x,

@@ -13,10 +13,10 @@ namespace {
 
 constexpr double kFrameY = 160;
 constexpr double kPictureScale = 0.75;
-constexpr double kSubtitleY = kFrameY + 112;
-constexpr double kTextY = kFrameY + 158;
+constexpr double kSubtitleY = kFrameY + 140;
+constexpr double kTextY = kFrameY + 220;
 constexpr int kTextWidth = 480;
-constexpr double kButtonY = kFrameY + 262;
+constexpr double kButtonY = kFrameY + 444;
 
 }  // namespace
 
@@ -29,9 +29,9 @@ FristCompletePanel::FristCompletePanel() {
         this, rt::make<UICommonPanel>(BG_H_ONE, ui::tr("dialogWelcome_title01"), 0, false), 0, kFrameY);
     const double middle = frame->Width() / 2;
     ui::put(this, ui::scaled(ui::picture("bigStar"), kPictureScale));
-    ui::putCenteredX(this, ui::scaled(ui::text("GreenNum", ui::tr("dialogWelcome_title02")), 2), middle,
+    ui::putCenteredX(this, ui::text("SysGreen", ui::tr("dialogWelcome_title02")), middle,
                      kSubtitleY);
-    ui::putCenteredX(this, ui::freeText("Blue", ui::tr("dialogWelcome_content"), kTextWidth, "C", -2), middle,
+    ui::putCenteredX(this, ui::text("SysBrown", ui::tr("dialogWelcome_content"), kTextWidth, "C"), middle,
                      kTextY);
 
     const auto goOn =

@@ -1,0 +1,145 @@
+#include "level/Table.h"
+#include "level/boosters/FreeBar.h"
+#include "level/boosters/IBar_Item.h"
+#include "level/boosters/ItemBar.h"
+#include "level/boosters/MouseItem.h"
+#include "level/rescue/MovesPanel.h"
+#include "meta/topbar/TopBar.h"
+
+namespace level {
+namespace {
+
+using namespace data::GoodsId;
+
+/// With vines, a cobweb, a stone at {6, 0}, and pairs enough to stay playable.
+LevelDraft mixedBoard() {
+    return {.lines = {{133, 257, 8, 131, 4, 8, 2, 2, 2}, {16, 4, 16, 8, 16, 4, 1, 1, 1}, {4, 16, 8, 4, 8, 16, 2, 2, 2}},
+            .stars = {90'000, 91'000, 92'000}};
+}
+
+bool isPicked() {
+    return GameUI::Core().CurrentUseItem() && GameUI::GetInstance().getMouseItem().isShowing();
+}
+
+void expectNothingPicked() {
+    EXPECT_FALSE(GameUI::Core().CurrentUseItem());
+    EXPECT_FALSE(GameUI::GetInstance().getMouseItem().isShowing());
+    EXPECT_TRUE(meta::TopBar::getInstanse().touchable());
+}
+
+TEST(BoosterTest, EachIsChargedOnceWhenUsedFromStockAndThenInGems) {
+    const struct {
+        int id;
+        int price;
+    } boosters[] = {{kHammer, 2}, {kBomb, 4}, {kWand, 6}, {kTorch, 6}, {kSpider, 4}, {kCube, 4}};
+    for (const auto [id, price] : boosters) {
+        for (const int stock : {2, 0}) {
+            SCOPED_TRACE(testing::Message() << id << " with a stock of " << stock);
+            Table table(mixedBoard(), {.maxLevel = kLevel, .gems = price, .items = {{id, stock}}});
+            const auto before = table.rules().getGameData().data;
+            table.player.tapBooster(id);
+            ASSERT_TRUE(isPicked());
+            EXPECT_EQ(table.gems(), price);
+            EXPECT_EQ(data::user().getUserItemCount(id), stock);
+
+            if (id != kTorch && id != kSpider) table.player.tapCell({7, 1});
+            table.game.advance(4);
+            expectNothingPicked();
+            EXPECT_NE(table.rules().getGameData().data, before);
+            EXPECT_EQ(table.gems(), stock > 0 ? price : 0);
+            EXPECT_EQ(data::user().getUserItemCount(id), stock > 0 ? 1 : 0);
+            EXPECT_THAT(table.events("consume"), ElementsAre(StartsWith(fmt::format("type={}&itemId={}&coins=0&cash={}&", stock > 0 ? -1 : 1, id, stock > 0 ? 0 : price))));
+            EXPECT_EQ(ItemBar::getInstance().slotOf(id)->isAvailable(), id != kTorch && id != kSpider);
+        }
+    }
+}
+
+TEST(BoosterTest, ARefusalAPutBackAndASwitchCostNothing) {
+    Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 20, .items = {{kCube, 1}}});
+    const auto before = table.rules().getGameData().data;
+    table.player.tapBooster(kCube);
+    table.player.play({6, 0});
+    EXPECT_TRUE(isPicked());
+
+    table.player.tapBooster(kWand);
+    EXPECT_EQ(GameUI::Core().CurrentUseItem()->ItemID, kWand);
+    EXPECT_EQ(ItemBar::getInstance().slotOf(kCube)->alpha(), 1);
+    table.game.tap({15, 950});  // the shelf, under the first column
+    table.player.tapBooster(kWand);
+    table.game.advance(2);
+
+    expectNothingPicked();
+    EXPECT_EQ(table.rules().getGameData().data, before);
+    EXPECT_EQ(table.gems(), 20);
+    EXPECT_EQ(data::user().getUserItemCount(kCube), 1);
+    EXPECT_THAT(table.events("consume"), IsEmpty());
+}
+
+TEST(BoosterTest, TooFewGemsOpenTheShopAndPlayGoesOn) {
+    Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 3});
+    table.player.tapBooster(kHammer);
+    table.player.tapBooster(kBomb);
+    expectNothingPicked();
+    table.closeShop();
+    table.game.waitForNoPanel();
+    table.player.play({8, 8});
+    EXPECT_EQ(table.rules().Score(), 90);
+}
+
+TEST(BoosterTest, TheTutorialLendsOnePickAndNoMore) {
+    Table table({.lines = Lines{{1, 1}} + chequered(2)}, {.maxLevel = 5, .gems = 1});
+    EXPECT_EQ(ItemBar::getInstance().getItemsNum(), 1);
+    table.player.tapBooster(kHammer);
+    table.player.play({8, 4});
+    EXPECT_EQ(table.rules().EraseBlock(), 1);
+    EXPECT_EQ(table.gems(), 1);
+
+    table.player.tapBooster(kHammer);
+    expectNothingPicked();
+    EXPECT_TRUE(table.game.waitForPanel<shop::BuyGemsPanel>());
+}
+
+TEST(BoosterTest, TheFullGaugeGivesItsItemOnceForFree) {
+    LevelDraft draft = mixedBoard();
+    draft.superItem = {kHammer, 180};
+    Table table(draft, {.maxLevel = kLevel, .gems = 10, .items = {{kHammer, 1}}});
+    table.player.play({8, 8});
+    table.player.tapGauge();
+    expectNothingPicked();
+
+    table.player.play({8, 8});
+    ASSERT_TRUE(FreeBar::getInstance().getEnable());
+    table.player.tapGauge();
+    table.player.tapBooster(kHammer);
+    EXPECT_FALSE(GameUI::Core().CurrentUseItem()->IsFree);
+    table.player.tapGauge();
+    table.player.play({8, 0});
+
+    EXPECT_EQ(table.rules().EraseBlock(), 7);
+    EXPECT_FALSE(FreeBar::getInstance().getEnable());
+    EXPECT_LT(table.rules().SuperItemScore(), 180);
+    EXPECT_EQ(table.gems(), 10);
+    EXPECT_EQ(data::user().getUserItemCount(kHammer), 1);
+    EXPECT_THAT(table.events("consume"), IsEmpty());
+
+    GameUI::GetInstance().showGameResultPanelByResult(treasure::GameStateType::QuitGame);
+    table.player.waitForResult();
+    EXPECT_THAT(table.events("play"), ElementsAre(HasSubstr("used_consumables=1&")));
+}
+
+TEST(BoosterTest, AnOfferOrAResultDropsThePickedBooster) {
+    for (const int passMark : {900, 40}) {
+        Table table(refillLevel(1, {passMark, 1000, 2000}), {.maxLevel = kLevel, .gems = 10});
+        table.player.tapCell({8, 0});
+        table.player.tapBooster(kHammer);
+        ASSERT_TRUE(isPicked());
+        table.player.waitUntilSettled();
+        table.game.advanceUntil([] { return Table::topPanel() != nullptr; });
+        expectNothingPicked();
+        EXPECT_FALSE(table.game.find("BlockBuster"));
+        EXPECT_EQ(table.gems(), 10);
+    }
+}
+
+}  // namespace
+}  // namespace level

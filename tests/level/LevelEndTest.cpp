@@ -1,0 +1,210 @@
+#include "app/AssetsManager.h"
+#include "level/Table.h"
+#include "level/hud/RewardScore.h"
+#include "level/rescue/MovesPanel.h"
+#include "runtime/armature/ArmatureFactory.h"
+
+namespace level {
+namespace {
+
+data::LevelDataManager& records() {
+    return data::LevelDataManager::getInstence();
+}
+
+TEST(LevelEndTest, AClearedLevelIsRecordedAndThreeStarsReturnALife) {
+    Table table({.lines = {{1, 1, 1, 2, 2}}, .stars = {100, 200, 20'000}});
+    table.player.play({8, 0});
+    EXPECT_TRUE(table.game.find("90/100"));
+    table.player.play({8, 0});
+    EXPECT_TRUE(table.game.find("+20000"));
+    ASSERT_TRUE(table.player.waitForResult());
+
+    EXPECT_EQ(records().getScoreByLevel(kLevel), 20'130);
+    EXPECT_EQ(records().getStarsByLevel(kLevel), 3);
+    EXPECT_EQ(data::user().getMaxLevel(), kLevel + 1);
+    EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=1&used_consumables=0&level=38&max_level=39&star=3")));
+    EXPECT_THAT(table.game.device().callsTo("analytics mission"), ElementsAre("Begin 38", "Completed 38"));
+    table.game.advance(2);
+    EXPECT_EQ(table.lives(), 6);
+    EXPECT_TRUE(table.game.find("PassWanmei"));
+}
+
+TEST(LevelEndTest, TheBonusOfATallLevelEndsOnTheShareCleared) {
+    Table table({.lines = filled(10, 1) + chequered(3) + Lines{{4, 8, 4, 255, 255, 255, 255, 255, 255}},
+                 .stars = {100, 200, 900'000},
+                 .clearPercent = 75});
+    table.player.playWithBot();
+    ASSERT_EQ(std::pair(table.rules().EraseBlock(), table.rules().AllBlock()), std::pair(90, 120));
+    EXPECT_TRUE(table.game.find("75%/75%"));
+
+    std::string last;
+    table.game.advanceUntil([&] {
+        auto* bonus = table.game.find<RewardScore>();
+        for (rt::Node* text : table.game.findNodes([](rt::Node& node) { return node.name().starts_with("+"); }, bonus)) {
+            if (bonus) last = text->name();
+        }
+        return !bonus;
+    });
+    EXPECT_EQ(last, "+7500");
+    const int total = table.rules().Score() + 7500;
+    EXPECT_TRUE(table.game.find(std::to_string(total) + "/100"));
+    ASSERT_TRUE(table.player.waitForResult());
+    table.game.advance(2);
+    EXPECT_EQ(records().getScoreByLevel(kLevel), total);
+    EXPECT_EQ(records().getStarsByLevel(kLevel), 2);
+    EXPECT_EQ(table.lives(), 5);
+}
+
+TEST(LevelEndTest, SpareMovesOfARefillLevelBecomeBombs) {
+    Table table(refillLevel(4, {40, 3000, 900'000}));
+    EXPECT_TRUE(table.game.find("4"));
+    table.player.play({8, 0});
+    EXPECT_EQ(table.rules().Score(), 40 + 3 * 1000);
+    table.game.advance(1.5);
+    EXPECT_EQ(GameUI::Core().MapData().GetAllUnitByRealType(treasure::BombType).size(), 3u);
+
+    ASSERT_TRUE(table.player.waitForResult());
+    EXPECT_GT(records().getScoreByLevel(kLevel), 3040);
+    EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=1&used_consumables=0&level=38&max_level=39&star=2")));
+}
+
+TEST(LevelEndTest, AWorseWinKeepsTheRecord) {
+    Table table({.lines = {{1, 1, 2, 4, 8}}}, {.maxLevel = kLevel + 1, .lives = 5}, kLevel);
+    ASSERT_TRUE(table.player.playToResult());
+    EXPECT_EQ(records().getScoreByLevel(kLevel), 6000);
+    EXPECT_EQ(records().getStarsByLevel(kLevel), 3);
+    EXPECT_EQ(data::user().getMaxLevel(), kLevel + 1);
+    EXPECT_TRUE(table.game.find("4040"));
+    EXPECT_TRUE(table.game.find("历史最高:6000"));
+}
+
+TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
+    constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
+    LevelDraft noTreasure = refillLevel(1, {40, 3000, 4000});
+    noTreasure.lines[0][8] = treasure::PetType;
+    noTreasure.treasures = 1;
+    const struct {
+        const char* kind;
+        LevelDraft draft;
+        std::string result;
+        int stars;
+        const char* failedRow;
+        bool almost = false;
+    } cases[] = {
+        {"cleared, short of points", {.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}}, "[-1]", 0, "未能获得25000分", true},
+        {"stuck, short of points", {.lines = {{1, 1, 2}}, .stars = kOutOfReach}, "[-1]", 0, "未能获得90000分"},
+        {"stuck, short of blocks", {.lines = {{1, 1, 2}}, .stars = kOutOfReach, .clearPercent = 90}, "[-1,-3]", 0, "未能消除90%的方块"},
+        {"stuck, short of treasures", {.lines = {{0, 0, 132}, {1, 1, 2}}, .treasures = 1}, "[-2]", 1, "未能收集1个宝藏"},
+        {"blocks lost", {.lines = tallMapUnder({1, 1}), .clearPercent = 95}, "[-3]", 1, "未能消除95%的方块"},
+        {"treasure lost", {.lines = tallMapUnder({1, 1, 132}), .treasures = 1}, "[-2]", 1, "未能收集1个宝藏"},
+        {"no moves, short of points", refillLevel(1, kOutOfReach), "[-1]", 0, "未能获得90000分"},
+        {"no moves, short of treasures", noTreasure, "[-2]", 1, "未能收集1个宝藏"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.kind);
+        Table table(each.draft);
+        table.player.play({each.draft.lines.size() > 9 ? 0 : 8, 0});
+        ASSERT_FALSE(table.player.playToResult());
+
+        EXPECT_TRUE(table.game.find(each.failedRow));
+        EXPECT_THAT(table.events("play"),
+                    ElementsAre(StartsWith("result=" + each.result + "&used_consumables=0&level=38&max_level=38&star=" + std::to_string(each.stars))));
+        EXPECT_EQ(table.events("playalmost").size(), each.almost ? 1u : 0u);
+        EXPECT_THAT(table.game.device().callsTo("analytics mission"), ElementsAre("Begin 38", "Failed 38 gamelost"));
+        table.game.advance(2);
+        EXPECT_EQ(records().getScoreByLevel(kLevel), 0);
+        EXPECT_EQ(table.lives(), 5);
+        EXPECT_EQ(app::mainValue().GAME_LOSENUM, 1);
+    }
+}
+
+TEST(LevelEndTest, QuittingWinsWithEveryGoalTicked) {
+    Table table({.lines = {{1, 1, 1, 1, 2, 2}}, .clearPercent = 60});
+    table.player.play({8, 0});
+    table.openQuitDialog();
+    table.confirmQuit();
+    EXPECT_TRUE(table.player.waitForResult());
+    EXPECT_EQ(records().getStarsByLevel(kLevel), 1);
+}
+
+TEST(LevelEndTest, TheQuitReasonCoversItsOwnLevelOnly) {
+    Table table({.lines = {{1, 1, 2}}, .stars = {90'000, 91'000, 92'000}});
+    table.openQuitDialog();
+    table.confirmQuit();
+    EXPECT_FALSE(table.player.waitForResult());
+    ASSERT_THAT(table.events("play"), ElementsAre(StartsWith("result=[-4]")));
+
+    table.game.tapButton("再试一次");
+    table.player.waitForStart();
+    EXPECT_EQ(table.lives(), 4);
+    EXPECT_FALSE(table.player.playToResult());
+    EXPECT_THAT(table.events("play").back(), StartsWith("result=[-1]"));
+}
+
+TEST(LevelEndTest, AWinUnderTheQuitDialogClosesIt) {
+    Table table({.lines = {{1, 1}}});
+    table.player.tapCell({8, 0});
+    app::PanelManager::getInstance().addQuitPanel();
+    table.player.waitUntilSettled();
+    table.game.waitForNoPanel();
+    GameUI::GetInstance().showGameResultPanelByResult(treasure::GameStateType::QuitGame);
+
+    EXPECT_TRUE(table.player.waitForResult());
+    table.game.advance(10);
+    EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=1&")));
+}
+
+TEST(LevelEndTest, QuittingDropsTheOfferThatWaitsBehindTheDialog) {
+    Table table(refillLevel(1, {900, 1000, 2000}), {.maxLevel = kLevel, .gems = 50});
+    table.player.tapCell({8, 0});
+    app::PanelManager::getInstance().addQuitPanel();
+    table.game.advance(4);
+    table.confirmQuit();
+    table.game.advance(1);
+    EXPECT_FALSE(table.game.find<MovesPanel>());
+
+    EXPECT_FALSE(table.player.waitForResult());
+    table.game.advance(10);
+    EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=[-4]")));
+    EXPECT_EQ(table.topPanel(), &EndPanel::getInstance());
+}
+
+TEST(LevelEndTest, ALevelEndsEvenWithoutItsAnimations) {
+    Table table({.lines = {{1, 1}}});
+    app::AssetsManager::getInstance().removeData("ResultEffect");
+    table.game.expectMissing("GameResult/GameWin");
+    EXPECT_TRUE(table.player.playToResult());
+}
+
+TEST(LevelEndTest, AnInterruptedLevelShowsWhereItWasAndCanBeWon) {
+    LevelDraft draft = refillLevel(6, {80, 3000, 4000});
+    draft.superItem = {treasure::BusterType, 40};
+    support::GameHarness game({.maxLevel = kLevel});
+    support::LevelPlayer player(game);
+    player.enter(kLevel, draft);
+    player.play({8, 0});
+    const auto board = GameUI::Game().getGameData().data;
+    const auto colours = [] {
+        std::vector<int> shown;
+        for (const int colour : treasure::kColours) shown.push_back(GameUI::Core().getConverColor(colour));
+        return shown;
+    };
+    const auto coloursBefore = colours();
+
+    game.setActive(false);
+    game.kill();
+    game.start();
+    game.toTitle();
+    game.restartToMap();
+    player.waitForStart();
+
+    EXPECT_EQ(GameUI::Game().getGameData().data, board);
+    EXPECT_EQ(colours(), coloursBefore);
+    EXPECT_TRUE(game.find("40/80"));
+    EXPECT_TRUE(game.find("5"));
+    EXPECT_TRUE(game.find("FreeBarLight"));
+    EXPECT_TRUE(player.playToResult());
+}
+
+}  // namespace
+}  // namespace level

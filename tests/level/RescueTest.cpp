@@ -1,0 +1,148 @@
+#include <pugixml.hpp>
+
+#include "data/tables/GoodData.h"
+#include "level/Table.h"
+#include "level/rescue/FailUseItemPanel.h"
+#include "level/rescue/GameRetrievePanel.h"
+#include "level/rescue/MovesPanel.h"
+
+namespace level {
+namespace {
+
+using data::GoodsId::kHammer;
+
+struct Offer {
+    const char* title;
+    LevelDraft draft;
+    treasure::Cell tap;
+    const char* buy;
+    int cost;
+    int consumeType;
+    /// What the displays read once it is bought.
+    const char* shown;
+};
+
+std::vector<Offer> offers() {
+    constexpr std::array kStars{90'000, 91'000, 92'000};
+    return {{"步数用完", refillLevel(1, kStars), {8, 0}, "购买", 3, 3, "5"},
+            {"目标丢失", {.lines = tallMapUnder({1, 1}), .stars = kStars, .clearPercent = 95}, {0, 0}, "恢复", 5, 8, "10%/95%"},
+            {"宝藏丢失", {.lines = tallMapUnder({1, 1, 132}), .stars = kStars, .treasures = 1}, {0, 0}, "恢复", 5, 7, "1/1"}};
+}
+
+void reach(Table& table, const Offer& offer) {
+    table.player.play(offer.tap);
+    table.game.waitForPanel<OfferPanel>();
+    EXPECT_TRUE(table.game.find(offer.title));
+}
+
+TEST(RescueTest, ABoughtOfferIsChargedOnceAndPlayGoesOn) {
+    for (const Offer& offer : offers()) {
+        SCOPED_TRACE(offer.title);
+        Table table(offer.draft, {.maxLevel = kLevel, .gems = offer.cost});
+        reach(table, offer);
+        const rt::Point button = table.game.centerOf(*table.game.find(offer.buy));
+        table.game.tap(button);
+        table.game.tap(button);
+        table.game.waitForNoPanel();
+        table.player.waitUntilSettled();
+
+        EXPECT_EQ(table.gems(), 0);
+        EXPECT_THAT(table.events("consume"), ElementsAre(StartsWith(fmt::format("type={}&itemId=1&coins=0&cash={}&", offer.consumeType, offer.cost))));
+        EXPECT_TRUE(table.game.find(offer.shown));
+        const int score = table.rules().Score();
+        table.player.playBotMove();
+        EXPECT_GT(table.rules().Score(), score);
+    }
+}
+
+TEST(RescueTest, ADeclinedOrUnaffordableOfferLosesTheLevel) {
+    for (const Offer& offer : offers()) {
+        for (const bool declined : {true, false}) {
+            SCOPED_TRACE(testing::Message() << offer.title << (declined ? " declined" : " unaffordable"));
+            const int gems = declined ? 50 : offer.cost - 1;
+            Table table(offer.draft, {.maxLevel = kLevel, .gems = gems});
+            reach(table, offer);
+            if (declined) {
+                table.decline();
+            } else {
+                table.game.tapButton(offer.buy);
+                table.game.advance(5);
+                EXPECT_FALSE(GameUI::GetInstance().isDecided());
+                table.closeShop();
+            }
+            EXPECT_FALSE(table.player.waitForResult());
+            EXPECT_EQ(table.gems(), gems);
+            EXPECT_THAT(table.events("consume"), IsEmpty());
+            EXPECT_EQ(table.events("play").size(), 1u);
+        }
+    }
+}
+
+TEST(RescueTest, ARestoreThatMeetsTheLastGoalWinsAtOnce) {
+    LevelDraft draft = refillLevel(5, {40, 50'000, 60'000});
+    draft.lines[7][0] = treasure::layerCode(treasure::Box0Type) + treasure::PetType;
+    draft.treasures = 1;
+    Table table(draft, {.maxLevel = kLevel, .gems = 50});
+    table.player.tapBooster(data::GoodsId::kWand);
+    table.player.play({8, 0});
+    ASSERT_TRUE(table.game.waitForPanel<GameRetrievePanel>());
+    table.game.tapButton("恢复");
+    EXPECT_TRUE(table.player.waitForResult());
+}
+
+TEST(RescueTest, WithoutMovesOnSaleTheAnswerIsNo) {
+    Table table(refillLevel(1, {900, 1000, 2000}));
+    data::GoodData::init(pugi::xml_node());
+    table.player.play({8, 0});
+    EXPECT_FALSE(table.player.waitForResult());
+}
+
+/// Stuck after one tap, and one block short of its goal.
+LevelDraft stuckBoard() {
+    return {.lines = {{1, 1, 2, 4}}, .clearPercent = 75};
+}
+
+TEST(RescueTest, ABoosterFreesAStuckBoard) {
+    Table table(stuckBoard(), {.maxLevel = kLevel, .gems = 2});
+    table.player.play({8, 0});
+    ASSERT_TRUE(table.game.waitForPanel<FailUseItemPanel>());
+    table.player.tapBooster(kHammer);
+    table.game.waitForNoPanel();
+    table.player.tapBooster(kHammer);
+    ASSERT_TRUE(table.game.waitForPanel<FailUseItemPanel>());
+
+    table.player.tapBooster(kHammer);
+    table.game.waitForNoPanel();
+    table.player.play({8, 0});
+    EXPECT_TRUE(table.player.waitForResult());
+    EXPECT_EQ(table.gems(), 0);
+}
+
+TEST(RescueTest, AnUnaffordableBoosterOnAStuckBoardLosesWhenTheShopCloses) {
+    Table table(stuckBoard());
+    table.player.play({8, 0});
+    table.game.waitForPanel<FailUseItemPanel>();
+    table.player.tapBooster(kHammer);
+    table.closeShop();
+    EXPECT_FALSE(table.player.waitForResult());
+}
+
+TEST(RescueTest, AStuckBoardWithoutSlotsWaitsOnlyForAGaugeThatCanHelp) {
+    for (const int item : {kHammer, data::GoodsId::kTorch, 0}) {
+        SCOPED_TRACE(item);
+        LevelDraft draft = stuckBoard();
+        draft.superItem = {item, 40};
+        Table table(draft, {.maxLevel = 4});
+        table.player.play({8, 0});
+        table.game.advance(1);
+        ASSERT_EQ(GameUI::GetInstance().isDecided(), item != kHammer);
+        if (item == kHammer) {
+            table.player.tapGauge();
+            table.player.play({8, 0});
+        }
+        EXPECT_EQ(table.player.waitForResult(), item == kHammer);
+    }
+}
+
+}  // namespace
+}  // namespace level
