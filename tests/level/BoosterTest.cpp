@@ -1,9 +1,9 @@
+#include "data/tables/Goods.h"
 #include "level/Table.h"
 #include "level/boosters/FreeBar.h"
 #include "level/boosters/IBar_Item.h"
 #include "level/boosters/ItemBar.h"
 #include "level/boosters/MouseItem.h"
-#include "level/rescue/MovesPanel.h"
 #include "meta/topbar/TopBar.h"
 
 namespace level {
@@ -13,7 +13,9 @@ using namespace data::GoodsId;
 
 /// With vines, a cobweb, a stone at {6, 0}, and pairs enough to stay playable.
 LevelDraft mixedBoard() {
-    return {.lines = {{133, 257, 8, 131, 4, 8, 2, 2, 2}, {16, 4, 16, 8, 16, 4, 1, 1, 1}, {4, 16, 8, 4, 8, 16, 2, 2, 2}},
+    return {.lines = {{133, 257, 8, 131, 4, 8, 2, 2, 2},
+                      {16, 4, 16, 8, 16, 4, 1, 1, 1},
+                      {4, 16, 8, 4, 8, 16, 2, 2, 2}},
             .stars = {90'000, 91'000, 92'000}};
 }
 
@@ -48,7 +50,9 @@ TEST(BoosterTest, EachIsChargedOnceWhenUsedFromStockAndThenInGems) {
             EXPECT_NE(table.rules().getGameData().data, before);
             EXPECT_EQ(table.gems(), stock > 0 ? price : 0);
             EXPECT_EQ(data::user().getUserItemCount(id), stock > 0 ? 1 : 0);
-            EXPECT_THAT(table.events("consume"), ElementsAre(StartsWith(fmt::format("type={}&itemId={}&coins=0&cash={}&", stock > 0 ? -1 : 1, id, stock > 0 ? 0 : price))));
+            EXPECT_THAT(table.events("consume"),
+                        ElementsAre(StartsWith(fmt::format("type={}&itemId={}&coins=0&cash={}&",
+                                                           stock > 0 ? -1 : 1, id, stock > 0 ? 0 : price))));
             EXPECT_EQ(ItemBar::getInstance().slotOf(id)->isAvailable(), id != kTorch && id != kSpider);
         }
     }

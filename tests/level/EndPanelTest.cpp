@@ -17,7 +17,8 @@ int highest() {
 }
 
 TEST(EndPanelTest, NextSpendsALifeAndUnlocksTheLevelBehindAnOpenGate) {
-    Table table(wonWith(2), {.maxLevel = 40, .lives = 5, .edit = [](auto& save) { save.localData.passBlock = true; }});
+    Table table(wonWith(2),
+                {.maxLevel = 40, .lives = 5, .edit = [](auto& save) { save.localData.passBlock = true; }});
     table.player.write(41, wonWith(2));
     ASSERT_TRUE(table.player.playToResult());
     EXPECT_EQ(highest(), 40);

@@ -9,9 +9,16 @@ using treasure::GameStateType;
 
 TEST(HudTest, GoalsAreTickedAsTheyAreMet) {
     // Fifty pieces, with a group of 29 on top and the treasure over a pair.
-    Table table({.lines = {{16}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 16, 132},
- {16, 16, 8, 4, 8, 4, 8, 4, 2}, {4, 8, 4, 8, 4, 8, 4, 8, 2}},
-                 .stars = {1000, 8410, 20'000}, .treasures = 1, .clearPercent = 58});
+    Table table({.lines = {{16},
+                           {1, 1, 1, 1, 1, 1},
+                           {1, 1, 1, 1, 1, 1, 1, 1},
+                           {1, 1, 1, 1, 1, 1, 1, 1},
+                           {1, 1, 1, 1, 1, 1, 1, 16, 132},
+                           {16, 16, 8, 4, 8, 4, 8, 4, 2},
+                           {4, 8, 4, 8, 4, 8, 4, 8, 2}},
+                 .stars = {1000, 8410, 20'000},
+                 .treasures = 1,
+                 .clearPercent = 58});
     const GameScenePanel& bar = GameScenePanel::getInstance();
     EXPECT_TRUE(table.game.find("0%/58%"));
 

@@ -2,7 +2,6 @@
 #include "level/Table.h"
 #include "level/hud/RewardScore.h"
 #include "level/rescue/MovesPanel.h"
-#include "runtime/armature/ArmatureFactory.h"
 
 namespace level {
 namespace {
@@ -22,7 +21,8 @@ TEST(LevelEndTest, AClearedLevelIsRecordedAndThreeStarsReturnALife) {
     EXPECT_EQ(records().getScoreByLevel(kLevel), 20'130);
     EXPECT_EQ(records().getStarsByLevel(kLevel), 3);
     EXPECT_EQ(data::user().getMaxLevel(), kLevel + 1);
-    EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=1&used_consumables=0&level=38&max_level=39&star=3")));
+    EXPECT_THAT(table.events("play"),
+                ElementsAre(StartsWith("result=1&used_consumables=0&level=38&max_level=39&star=3")));
     EXPECT_THAT(table.game.device().callsTo("analytics mission"), ElementsAre("Begin 38", "Completed 38"));
     table.game.advance(2);
     EXPECT_EQ(table.lives(), 6);
@@ -40,7 +40,8 @@ TEST(LevelEndTest, TheBonusOfATallLevelEndsOnTheShareCleared) {
     std::string last;
     table.game.advanceUntil([&] {
         auto* bonus = table.game.find<RewardScore>();
-        for (rt::Node* text : table.game.findNodes([](rt::Node& node) { return node.name().starts_with("+"); }, bonus)) {
+        for (rt::Node* text :
+             table.game.findNodes([](rt::Node& node) { return node.name().starts_with("+"); }, bonus)) {
             if (bonus) last = text->name();
         }
         return !bonus;
@@ -65,7 +66,18 @@ TEST(LevelEndTest, SpareMovesOfARefillLevelBecomeBombs) {
 
     ASSERT_TRUE(table.player.waitForResult());
     EXPECT_GT(records().getScoreByLevel(kLevel), 3040);
-    EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=1&used_consumables=0&level=38&max_level=39&star=2")));
+    EXPECT_THAT(table.events("play"),
+                ElementsAre(StartsWith("result=1&used_consumables=0&level=38&max_level=39&star=2")));
+}
+
+TEST(LevelEndTest, SpareMovesAreNotPaidAgainAfterAnInterruption) {
+    support::GameHarness game({.maxLevel = kLevel});
+    support::LevelPlayer player(game);
+    player.enter(kLevel, refillLevel(4, {40, 3000, 900'000}));
+    player.play({8, 0});
+    game.restartToMap();
+    ASSERT_TRUE(player.waitForResult());
+    EXPECT_EQ(records().getScoreByLevel(kLevel), 3040);
 }
 
 TEST(LevelEndTest, AWorseWinKeepsTheRecord) {
@@ -91,10 +103,27 @@ TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
         const char* failedRow;
         bool almost = false;
     } cases[] = {
-        {"cleared, short of points", {.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}}, "[-1]", 0, "未能获得25000分", true},
-        {"stuck, short of points", {.lines = {{1, 1, 2}}, .stars = kOutOfReach}, "[-1]", 0, "未能获得90000分"},
-        {"stuck, short of blocks", {.lines = {{1, 1, 2}}, .stars = kOutOfReach, .clearPercent = 90}, "[-1,-3]", 0, "未能消除90%的方块"},
-        {"stuck, short of treasures", {.lines = {{0, 0, 132}, {1, 1, 2}}, .treasures = 1}, "[-2]", 1, "未能收集1个宝藏"},
+        {"cleared, short of points",
+         {.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}},
+         "[-1]",
+         0,
+         "未能获得25000分",
+         true},
+        {"stuck, short of points",
+         {.lines = {{1, 1, 2}}, .stars = kOutOfReach},
+         "[-1]",
+         0,
+         "未能获得90000分"},
+        {"stuck, short of blocks",
+         {.lines = {{1, 1, 2}}, .stars = kOutOfReach, .clearPercent = 90},
+         "[-1,-3]",
+         0,
+         "未能消除90%的方块"},
+        {"stuck, short of treasures",
+         {.lines = {{0, 0, 132}, {1, 1, 2}}, .treasures = 1},
+         "[-2]",
+         1,
+         "未能收集1个宝藏"},
         {"blocks lost", {.lines = tallMapUnder({1, 1}), .clearPercent = 95}, "[-3]", 1, "未能消除95%的方块"},
         {"treasure lost", {.lines = tallMapUnder({1, 1, 132}), .treasures = 1}, "[-2]", 1, "未能收集1个宝藏"},
         {"no moves, short of points", refillLevel(1, kOutOfReach), "[-1]", 0, "未能获得90000分"},
@@ -108,9 +137,12 @@ TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
 
         EXPECT_TRUE(table.game.find(each.failedRow));
         EXPECT_THAT(table.events("play"),
-                    ElementsAre(StartsWith("result=" + each.result + "&used_consumables=0&level=38&max_level=38&star=" + std::to_string(each.stars))));
+                    ElementsAre(StartsWith(
+                        "result=" + each.result +
+                        "&used_consumables=0&level=38&max_level=38&star=" + std::to_string(each.stars))));
         EXPECT_EQ(table.events("playalmost").size(), each.almost ? 1u : 0u);
-        EXPECT_THAT(table.game.device().callsTo("analytics mission"), ElementsAre("Begin 38", "Failed 38 gamelost"));
+        EXPECT_THAT(table.game.device().callsTo("analytics mission"),
+                    ElementsAre("Begin 38", "Failed 38 gamelost"));
         table.game.advance(2);
         EXPECT_EQ(records().getScoreByLevel(kLevel), 0);
         EXPECT_EQ(table.lives(), 5);

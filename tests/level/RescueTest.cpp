@@ -1,7 +1,9 @@
 #include <pugixml.hpp>
+#include <sstream>
 
-#include "data/tables/GoodData.h"
+#include "data/tables/Goods.h"
 #include "level/Table.h"
+#include "level/boosters/ItemBar.h"
 #include "level/rescue/FailUseItemPanel.h"
 #include "level/rescue/GameRetrievePanel.h"
 #include "level/rescue/MovesPanel.h"
@@ -25,8 +27,20 @@ struct Offer {
 std::vector<Offer> offers() {
     constexpr std::array kStars{90'000, 91'000, 92'000};
     return {{"步数用完", refillLevel(1, kStars), {8, 0}, "购买", 3, 3, "5"},
-            {"目标丢失", {.lines = tallMapUnder({1, 1}), .stars = kStars, .clearPercent = 95}, {0, 0}, "恢复", 5, 8, "10%/95%"},
-            {"宝藏丢失", {.lines = tallMapUnder({1, 1, 132}), .stars = kStars, .treasures = 1}, {0, 0}, "恢复", 5, 7, "1/1"}};
+            {"目标丢失",
+             {.lines = tallMapUnder({1, 1}), .stars = kStars, .clearPercent = 95},
+             {0, 0},
+             "恢复",
+             5,
+             8,
+             "10%/95%"},
+            {"宝藏丢失",
+             {.lines = tallMapUnder({1, 1, 132}), .stars = kStars, .treasures = 1},
+             {0, 0},
+             "恢复",
+             5,
+             7,
+             "1/1"}};
 }
 
 void reach(Table& table, const Offer& offer) {
@@ -47,7 +61,9 @@ TEST(RescueTest, ABoughtOfferIsChargedOnceAndPlayGoesOn) {
         table.player.waitUntilSettled();
 
         EXPECT_EQ(table.gems(), 0);
-        EXPECT_THAT(table.events("consume"), ElementsAre(StartsWith(fmt::format("type={}&itemId=1&coins=0&cash={}&", offer.consumeType, offer.cost))));
+        EXPECT_THAT(table.events("consume"),
+                    ElementsAre(StartsWith(
+                        fmt::format("type={}&itemId=1&coins=0&cash={}&", offer.consumeType, offer.cost))));
         EXPECT_TRUE(table.game.find(offer.shown));
         const int score = table.rules().Score();
         table.player.playBotMove();
@@ -90,11 +106,22 @@ TEST(RescueTest, ARestoreThatMeetsTheLastGoalWinsAtOnce) {
     EXPECT_TRUE(table.player.waitForResult());
 }
 
-TEST(RescueTest, WithoutMovesOnSaleTheAnswerIsNo) {
-    Table table(refillLevel(1, {900, 1000, 2000}));
-    data::GoodData::init(pugi::xml_node());
-    table.player.play({8, 0});
-    EXPECT_FALSE(table.player.waitForResult());
+TEST(RescueTest, GoodsThatTheDataFileLacksAreNotOffered) {
+    support::GameHarness game({.maxLevel = kLevel, .gems = 50}, {.startAtOnce = false});
+    pugi::xml_document infos;
+    ASSERT_TRUE(infos.load_file((game.folders().application / "res/xml/infos_enUS.xml").c_str()));
+    for (const auto& row : infos.select_nodes("/*/goods/*[@id=17 or @id=135]"))
+        row.parent().remove_child(row.node());
+    std::ostringstream text;
+    infos.save(text);
+    support::writeFile(game.folders().storage / "infos_enUS.xml", text.str());
+    game.start();
+
+    support::LevelPlayer player(game);
+    player.enter(kLevel, refillLevel(1, {900, 1000, 2000}));
+    EXPECT_EQ(ItemBar::getInstance().getItemsNum(), 2);
+    player.play({8, 0});
+    EXPECT_FALSE(player.waitForResult());
 }
 
 /// Stuck after one tap, and one block short of its goal.

@@ -57,7 +57,8 @@ inline LevelDraft refillLevel(int moves, std::array<int, 3> stars) {
 
 /// The whole game in a made-up level, with a server that hears its statistics.
 struct Table {
-    explicit Table(const LevelDraft& draft, const PreparedSave& save = {.maxLevel = kLevel, .lives = 5}, int number = 0)
+    explicit Table(const LevelDraft& draft, const PreparedSave& save = {.maxLevel = kLevel, .lives = 5},
+                   int number = 0)
         : game(save, {.settings = R"({"serverHost": ")" + server.host() + R"("})"}) {
         game.awaitIo();
         player.enter(number != 0 ? number : save.maxLevel, draft);
@@ -74,7 +75,8 @@ struct Table {
         std::vector<std::string> found;
         const std::string mark = "m=" + kind + "&";
         for (const std::string& request : server.requests(server.kStatistics)) {
-            if (const auto at = request.find(mark); at != std::string::npos) found.push_back(request.substr(at + mark.size()));
+            if (const auto at = request.find(mark); at != std::string::npos)
+                found.push_back(request.substr(at + mark.size()));
         }
         return found;
     }

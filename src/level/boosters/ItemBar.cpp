@@ -129,7 +129,8 @@ void ItemBar::onSlotTapped(IBar_Item& slot) {
 
 void ItemBar::sendToShop() {
     clearMouseItem();
-    if (!FailUseItemPanel::b_show()) return openGemShop(rt::guard(this, [this] { tellHook(false); }));
+    if (!FailUseItemPanel::b_show())
+        return openGemShop(rt::guard(this, [this] { tellHook(static_cast<bool>(picked_)); }));
     GameScenePanel::getInstance().removeFailUseItemPanel();
     openGemShop([] { GameUI::GetInstance().showGameResultPanel(); });
 }

@@ -82,7 +82,8 @@ std::vector<Goal> CheckGame::getGameOverArray(const IGameData& data) {
 }
 
 std::vector<LossReason> CheckGame::getLostArray(const IGameData& data) {
-    if (shop::QuitPanel::getInstance().quitType) return {{GameStateType::Failed_Positive, std::nullopt}};
+    const auto* quitDialog = rt::findScoped<shop::QuitPanel>();
+    if (quitDialog && quitDialog->quitType) return {{GameStateType::Failed_Positive, std::nullopt}};
     std::vector<LossReason> reasons;
     for (const Goal& goal : getGameOverArray(data)) {
         if (!goal.met) reasons.push_back({kGoals[goal.kind].lossCode, reached(goal.kind, data)});

@@ -28,13 +28,13 @@ void GoalCard::build(const std::vector<std::string>& lines) {
     const double middle = kWidth / 2.0;
     board_ = ui::put(this, ui::background(BG_WHITE_WH, kWidth, kHeight), 0, kBoardTop);
     ui::putCenteredX(this, ui::background(BG_TITLE_W, kRibbonWidth), middle, 0);
-    fading_ = {ui::put(this, rt::make<CenterSprite>(ui::scaled(ui::text("YwlRedBtn", "过关目标"), kTitleScale)),
+    fading_ = {ui::put(this,
+                       rt::make<CenterSprite>(ui::scaled(ui::text("YwlRedBtn", "过关目标"), kTitleScale)),
                        middle, kTitleY)};
     const std::size_t count = std::min(lines.size(), kMostLines);
     for (std::size_t i = 0; i < count; ++i) {
         const double y = kLinesY + (i - (count - 1) / 2.0) * kLineStep;
-        fading_.push_back(
-            ui::putCentered(this, ui::text("SysYellow", lines[i]), middle, y));
+        fading_.push_back(ui::putCentered(this, ui::text("SysYellow", lines[i]), middle, y));
     }
     std::erase(fading_, nullptr);
     for (const auto& part : fading_) part->setAlpha(0);

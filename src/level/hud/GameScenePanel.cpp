@@ -59,7 +59,8 @@ void GameScenePanel::addRows() {
     const int count = 1 + (level.securenum > 0) + (level.blockoff > 0);
     double y = kRowsMiddleY - (count - 1) * kRowSteps[count] / 2;
     const auto addRow = [&](std::string_view label) {
-        return ui::put(this, rt::make<GoalRow>(label, kRowSizes[count]), 0, std::exchange(y, y + kRowSteps[count]));
+        return ui::put(this, rt::make<GoalRow>(label, kRowSizes[count]), 0,
+                       std::exchange(y, y + kRowSteps[count]));
     };
     scoreRow_ = addRow("分数:");
     collectRow_ = level.securenum > 0 ? addRow("收集:") : nullptr;

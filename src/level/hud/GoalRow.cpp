@@ -31,7 +31,8 @@ void GoalRow::setValue(const std::string& text, bool met) {
         text_ = text;
         ui::release(value_);
         value_ = ui::putCentered(
-            this, ui::fitted(ui::scaled(ui::text("Blue", text), kValueScale * size_), kWidestValue), kValueX, 0);
+            this, ui::fitted(ui::scaled(ui::text("Blue", text), kValueScale * size_), kWidestValue), kValueX,
+            0);
     }
     if (!met || tick_) return;
     tick_ = ui::put(this, rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_BIG_DGOU), kTickWidth)), kTickX, 0);

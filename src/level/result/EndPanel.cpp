@@ -39,10 +39,6 @@ constexpr rt::Point kLivesCounter{6, 6};
 constexpr double kHeartDelay = 0.3;
 constexpr double kLaterMaskAlpha = 0.3;
 
-bool hasLife() {
-    return data::user().getLife() >= 1;
-}
-
 bool standsAtShutGate() {
     return !UnlockBlockPanel::getPass() && endsRegion(LevelDataManager::getInstence().getMaxFinishLevel()) &&
            endsRegion(runningLevel());
@@ -74,7 +70,7 @@ void EndPanel::setData(int level, int score, int bestScore, int result) {
     stars_ = isSucceed_ ? LevelDataManager::getInstence().scoreToStar(level, score) : 0;
     friendsAtLevel_ = level == data::user().getMaxLevel() &&
                       meta::RankPanelData::getInstance().getListFriAryByLvEquFriMaxlv(level);
-    leftForMap_ = returnsLife_ = false;
+    leftForMap_ = false;
     rt::delayedCall(this, kSoundDelay,
                     [won = isSucceed_] { playSound(won ? Sound::OutgameWin : Sound::OutgameLose); });
 
@@ -113,18 +109,28 @@ void EndPanel::active() {
 }
 
 void EndPanel::returnLife() {
-    returnsLife_ = true;
+    lifeOwed_ = true;
     const rt::Point from = onward_->getIcon()->localToGlobal({}) + kHeartShift;
-    const auto land = [] {
-        data::user().setLife(1, true);
+    const auto land = [this] {
+        payOwedLife();
         playSound(Sound::LV_HEART_LET_FULL);
     };
     EffectManager::getInstance().playFlyHeart({from.x, from.y, kLivesCounter.x, kLivesCounter.y}, this, land,
                                               kHeartDelay);
 }
 
+void EndPanel::payOwedLife() {
+    if (std::exchange(lifeOwed_, false)) data::user().setLife(1, true);
+}
+
+// A life that is needed does not wait for its heart to land, or the count would pass through -1.
+bool EndPanel::hasLife() {
+    if (data::user().getLife() < 1) payOwedLife();
+    return data::user().getLife() >= 1;
+}
+
 void EndPanel::onNext() {
-    if (!hasLife() && !returnsLife_) return PanelManager::getInstance().addLifePanel(true, false);
+    if (!hasLife()) return PanelManager::getInstance().addLifePanel(true, false);
     // Behind an open gate, nothing else unlocks the level that is about to start.
     GameController::getInstance().hasNewLevel();
     mainValue().setSELECTED_LEVEL(level_ + 1);

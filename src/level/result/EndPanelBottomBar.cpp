@@ -21,8 +21,7 @@ void EndPanelBottomBar::setData(const std::vector<std::string>& failedGoals) {
     const auto strip = addChild(ui::background(BG_WHITE_W, kStripWidth));
     const std::size_t count = std::min(failedGoals.size(), kMostLines);
     for (std::size_t i = 0; i < count; ++i)
-        ui::putOn(this, ui::text("SysBrown", failedGoals[i]), strip, 0,
-                  (i - (count - 1) / 2.0) * kLineStep);
+        ui::putOn(this, ui::text("SysBrown", failedGoals[i]), strip, 0, (i - (count - 1) / 2.0) * kLineStep);
 }
 
 }  // namespace level

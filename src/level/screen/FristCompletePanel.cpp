@@ -12,11 +12,12 @@ using namespace toolkit;
 namespace {
 
 constexpr double kFrameY = 160;
+constexpr double kTitleY = 40;
 constexpr double kPictureScale = 0.75;
 constexpr double kSubtitleY = kFrameY + 140;
 constexpr double kTextY = kFrameY + 220;
 constexpr int kTextWidth = 480;
-constexpr double kButtonY = kFrameY + 444;
+constexpr double kButtonY = kFrameY + 452;
 
 }  // namespace
 
@@ -27,10 +28,10 @@ FristCompletePanel& FristCompletePanel::getInstance() {
 FristCompletePanel::FristCompletePanel() {
     const auto frame = ui::put(
         this, rt::make<UICommonPanel>(BG_H_ONE, ui::tr("dialogWelcome_title01"), 0, false), 0, kFrameY);
+    frame->setTitle(BG_H_ONE, ui::tr("dialogWelcome_title01"), 0, 1, 0, kTitleY);
     const double middle = frame->Width() / 2;
     ui::put(this, ui::scaled(ui::picture("bigStar"), kPictureScale));
-    ui::putCenteredX(this, ui::text("SysGreen", ui::tr("dialogWelcome_title02")), middle,
-                     kSubtitleY);
+    ui::putCenteredX(this, ui::text("SysGreen", ui::tr("dialogWelcome_title02")), middle, kSubtitleY);
     ui::putCenteredX(this, ui::text("SysBrown", ui::tr("dialogWelcome_content"), kTextWidth, "C"), middle,
                      kTextY);
 
