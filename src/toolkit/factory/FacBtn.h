@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-/// The button factory and its recipes.
+/// The button factory.
 class FacBtn : public IFacBtn {
 public:
     static FacBtn& getInstance();
@@ -15,7 +15,6 @@ public:
     rt::Ptr<BtnTab> getTabBtn(int id, std::string_view label, int width = 0) override;
     rt::Ptr<BtnTab> getBtnTabNoName(int id) override;
     rt::Ptr<BtnTab> getBtnTabNoNameWH(int id, int width) override;
-    /// No id has art that stretches in height, so these two give null.
     rt::Ptr<BtnTab> getBtnTabWidAndHigh(int id, int width, int height) override;
     rt::Ptr<CustomButton> getBtnNoNameWithHeight(int id, int height) override;
 };

@@ -15,23 +15,23 @@ FacGrid::FacGrid() {
 }
 
 rt::Ptr<rt::Node> FacGrid::getNineGridBmp(int id, int width, int height) {
-    return ReturnBgF::build(Sizing::Both, id, width, height);
+    return ReturnBgF::getBgWithWH(id, width, height);
 }
 
 rt::Ptr<rt::Node> FacGrid::getNineGridBmp2(int id, int width, int height, int offset) {
-    return ReturnBgF::build(Sizing::BothAndOffset, id, width, height, offset);
+    return ReturnBgF::getBgWithWH2(id, width, height, offset);
 }
 
 rt::Ptr<rt::Node> FacGrid::getThreeGridLMR(int id, int width, int) {
-    return ReturnBgF::build(Sizing::Width, id, width, 0);
+    return ReturnBgF::getBgW(id, width);
 }
 
 rt::Ptr<rt::Node> FacGrid::getThreeTMU(int id, int, int height) {
-    return ReturnBgF::build(Sizing::Height, id, 0, height);
+    return ReturnBgF::getBgH(id, height);
 }
 
 rt::Ptr<rt::Node> FacGrid::getBmp(int id) {
-    return ReturnBgF::build(Sizing::Fixed, id, 0, 0);
+    return ReturnBgF::getBgNoWH(id);
 }
 
 }  // namespace toolkit

@@ -1,5 +1,8 @@
 #include "treasure/rules/Eraser.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "treasure/rules/Engine.h"
 
 namespace treasure {

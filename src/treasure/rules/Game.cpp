@@ -1,6 +1,7 @@
 // How a turn starts and erases; GameSettling.cpp has what follows.
 #include "treasure/rules/Game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "treasure/rules/Boosters.h"
@@ -22,6 +23,7 @@ void Game::reset() {
     eraser_.forgetSpecials();
     cache_.init();
     blast_ = {};
+    droppingIn_.clear();
     savedTreasure_ = virusMaySpread_ = waitingForBooster_ = false;
     if (item_) setCurrentUseItem(std::nullopt);
 }
@@ -33,6 +35,7 @@ void Game::setCurrentUseItem(std::optional<GameItem> item) {
 
 void Game::start(Step step) {
     waitingForBooster_ = false;
+    droppingIn_.clear();
     machine_.setPause(false);
     machine_.setFunc(step);
 }
@@ -44,17 +47,10 @@ void Game::settle() {
 }
 
 bool Game::eraseUnit(Cell cell) {
-    const bool savedTreasure = std::exchange(savedTreasure_, false);
-    const bool virusMaySpread = std::exchange(virusMaySpread_, false);
+    savedTreasure_ = virusMaySpread_ = false;
     const UnitPtr tapped = engine_.board().GetUnit(cell.line, cell.row);
     const Step first = item_ ? useBooster(cell) : Erase(tapped, false, !engine_.IsFinal());
-    if (first) {
-        start(first);
-    } else {
-        // A refused tap leaves the running turn as it was.
-        savedTreasure_ = savedTreasure;
-        virusMaySpread_ = virusMaySpread;
-    }
+    if (first) start(first);
     return first != nullptr;
 }
 
@@ -71,7 +67,7 @@ Game::Step Game::useBooster(Cell cell) {
         return nullptr;
     }
     const bool fromGauge = item.IsFree && item.ItemID == engine_.data().SuperItemID() && host.isGaugeArmed();
-    if (fromGauge) engine_.data().ResetSuperItemScore();
+    if (fromGauge && !piece->getErase(engine_.board()).empty()) engine_.data().ResetSuperItemScore();
     const Step first = Erase(piece, true, false);
     host.onUseItem(first ? &item : nullptr);
     return first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "treasure/rules/CacheBlockHelper.h"
 #include "treasure/rules/Codes.h"
@@ -58,6 +59,12 @@ private:
         bool useItem = false;
     };
 
+    /// A refilled piece and the line that it is bound for.
+    struct Drop {
+        UnitPtr unit;
+        int line = 0;
+    };
+
     void start(Step step);
     Step useBooster(Cell cell);
     Step Erase(const UnitPtr& unit, bool useItem, bool calc);
@@ -87,6 +94,7 @@ private:
     StateMachine<Game> machine_;
     std::optional<GameItem> item_;
     PendingBlast blast_;
+    std::vector<Drop> droppingIn_;  ///< refills that have had no time to land yet
     double fallTime_ = 0;
     bool wideFall_ = false;
     bool savedTreasure_ = false;

@@ -1,5 +1,6 @@
 #include "treasure/rules/GameData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 

@@ -1,4 +1,5 @@
 // The steps of a turn from its fall to its end.
+#include <algorithm>
 #include <utility>
 
 #include "treasure/rules/Boosters.h"
@@ -16,6 +17,10 @@ void Game::playBlockMoveDown(int frame) {
     if (frame == 0) {
         GameMapData& board = engine_.board();
         fallTime_ = board.moveDownUnit(engine_.host(), wideFall_);
+        // A refill that is sent further down still has its whole way from above the board to go.
+        for (const Drop& drop : std::exchange(droppingIn_, {})) {
+            if (drop.unit->Line != drop.line) fallTime_ = Unit::fallTime(DefaultScreenLine);
+        }
         if (cache_.Pop(engine_.host(), board)) fallTime_ += board.moveDownUnit(engine_.host(), wideFall_);
         if (std::exchange(virusMaySpread_, false) && spreadVirus())
             fallTime_ = std::max(fallTime_, ActiveVirusTime);
@@ -41,6 +46,7 @@ void Game::afterEraseFunc(int frame) {
         if (engine_.data().SavePet() > savedBefore) savedTreasure_ = true;
         if (!applied) machine_.setFunc(&Game::playBlockMoveLeft);
     } else if (frame > DefaultAnimationFrame) {
+        droppingIn_.clear();
         startFall(false);
     }
 }
@@ -82,6 +88,7 @@ bool Game::dropDownBlock() {
             if (!unit) continue;
             engine_.board().setUnit(cells[i].line, cells[i].row, unit);
             engine_.host().showRefill(unit);
+            droppingIn_.push_back({unit, unit->Line});
             placed = true;
         }
     }

@@ -17,7 +17,7 @@ UnitList ColorUnit::getErase(const GameMapData& board) {
     UnitList list = board.GetSameUnit(*this);
     const std::size_t groupSize = list.size();
     for (std::size_t i = 0; i < groupSize; ++i) {
-        if (list[i]->RealType() != HorizontalBlockType) continue;
+        if (list[i]->Type() != HorizontalBlockType) continue;
         for (UnitPtr& unit : board.GetHorizontal(*list[i])) {
             if (std::ranges::find(list, unit) == list.end()) list.push_back(std::move(unit));
         }

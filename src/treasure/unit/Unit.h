@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "treasure/rules/Codes.h"
 #include "treasure/unit/IUnit.h"
 

@@ -40,7 +40,7 @@ rt::Rect shownArea(double position) {
 GameCore::GameCore(ILevelScreen& screen)
     : screen_(screen),
       background_(add<GameBackground>()),
-      view_(add<GameView>(engine_.board(), events_)),
+      view_(add<GameView>(engine_, events_)),
       endLine_(add<rt::Sprite>()),
       foreground_(add<GameForeground>()),
       effect_(add<GameCoreEffect>(engine_.board(), *view_)) {
@@ -68,7 +68,7 @@ bool GameCore::hasUseFor(int boosterId) {
 }
 
 void GameCore::onWorldTimerRunHandler(double) {
-    if (!stopped_) engine_.onUpdate();
+    if (!stopped_) view_->onUpdate();
 }
 
 void GameCore::SetMap(const Level& level) {
@@ -139,7 +139,8 @@ void GameCore::drawEndLine() {
     std::vector<int> open;
     for (int row = 0; row < DefaultScreenRow; ++row) {
         const Unit* unit = (*below)[row].get();
-        if (!unit || IsEmptyPositionUnit(unit) || !IsWallType(unit->RealType())) open.push_back(row);
+        // A gap is framed like a wall, so a line under it would stick out of the board.
+        if (!unit || !IsWallType(unit->RealType())) open.push_back(row);
     }
     if (open.empty()) return;
     const auto strip = rt::Texture::fromBitmap(background_->drawEndLine(open.front(), open.back()));

@@ -110,7 +110,6 @@ private:
     rt::Ptr<GameCoreEffect> effect_;
     rt::Ptr<rt::Node> cross_;
     rt::Timer start_;
-    rt::Timer hideCross_;
     bool stopped_ = false;
     bool pickedInThisTouch_ = false;
 };

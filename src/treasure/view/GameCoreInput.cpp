@@ -1,9 +1,12 @@
 // How touches become hovers and taps.
+#include <utility>
+
 #include "app/MainValue.h"
 #include "app/scene/SceneManager.h"
 #include "app/sound/SoundManager.h"
 #include "ftue/FtueManager.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Timers.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchEvent.h"
 #include "toolkit/Ui.h"
@@ -115,8 +118,7 @@ void GameCore::showRefusal(Cell cell) {
     rt::logLine("cann't be moved");
     if (!cross_) cross_ = ui::untouchable(ui::scaled(ui::icon(toolkit::ICON_RED_CHA), kCrossScale));
     ui::putCentered(this, cross_, centerOf(cell).x, centerOf(cell).y);
-    hideCross_.cancel();
-    hideCross_ = rt::delayedCall(this, kCrossSeconds, [this] { removeChild(cross_); });
+    rt::delayedCall(this, kCrossSeconds, [this] { removeChild(cross_); });
     if (const app::SoundManager* sound = app::mainValue().mxSoundManager)
         sound->playSoundEffect(app::SoundManager::LV_Error);
 }

@@ -4,7 +4,7 @@
 #include "runtime/core/Timers.h"
 #include "runtime/display/BatchedLayer.h"
 #include "runtime/tween/Tween.h"
-#include "treasure/rules/GameMapData.h"
+#include "treasure/rules/Engine.h"
 #include "treasure/unit/Pet.h"
 #include "treasure/view/BoardGeometry.h"
 #include "treasure/view/EatTreasure.h"
@@ -29,8 +29,12 @@ void forgetDisplays(Unit& unit) {
 
 }  // namespace
 
-GameView::GameView(const GameMapData& board, GameCoreEvents& events)
-    : board_(board), events_(events), pieces_(add<rt::BatchedLayer>()), leaving_(add<rt::BatchedLayer>()) {
+GameView::GameView(Engine& engine, GameCoreEvents& events)
+    : engine_(engine),
+      board_(engine.board()),
+      events_(events),
+      pieces_(add<rt::BatchedLayer>()),
+      leaving_(add<rt::BatchedLayer>()) {
     setTouchable(false);
 }
 
@@ -57,6 +61,10 @@ void GameView::forEachIn(int firstLine, int endLine, const std::function<void(Un
 void GameView::init() {
     chooseColours();
     forEachIn(0, board_.Line(), [this](Unit& unit) { place(unit); });
+}
+
+void GameView::onUpdate() {
+    engine_.onUpdate();
 }
 
 void GameView::Clear() {

@@ -10,7 +10,7 @@ class GameCoreEvents;
 /// Shows the pieces. It decides nothing: the rules say what happened, and the model where everything stands.
 class GameView : public foundation::Window, public UnitPictures {
 public:
-    GameView(const GameMapData& board, GameCoreEvents& events);
+    GameView(Engine& engine, GameCoreEvents& events);
 
     /// The node that shows a piece, or null. A treasure keeps it after it has left the board.
     static rt::Ptr<rt::Node> displayObject(const Unit& unit);
@@ -21,6 +21,8 @@ public:
 
     /// Shows a new board, all of its lines.
     void init();
+    /// Passes a frame on to the running turn.
+    void onUpdate();
     /// Lets go of every piece's display, and of all that is under way.
     void Clear();
     /// Takes the lines more than one below the window off the screen.
@@ -46,6 +48,7 @@ private:
     void forEachIn(int firstLine, int endLine, const std::function<void(Unit&)>& visit) const;
     void finishRemoval(const UnitPtr& unit, bool lost);
 
+    Engine& engine_;
     const GameMapData& board_;
     GameCoreEvents& events_;
     rt::Ptr<rt::Sprite> pieces_;

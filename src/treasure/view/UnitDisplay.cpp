@@ -1,6 +1,7 @@
 #include "treasure/view/UnitDisplay.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/armature/Armature.h"
 #include "runtime/display/Sprite.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kResting = "1";
 constexpr const char* kLit = "2";
 
+constexpr double kEntrySeconds = 0.25;
 constexpr double kWobbleSeconds = 0.4;
 constexpr double kWobbleStepSeconds = 0.075;
 constexpr double kWobblePixels = 15;
@@ -61,6 +63,11 @@ void adjustPositionX(const Unit& unit) {
     if (!node) return;
     const int cells = static_cast<int>(node->x() / BlockWidth - unit.Row);
     rt::tween(node, Unit::slideTime(cells)).x(cornerOf(unit.cell()).x).ease(rt::ease::quartInOut);
+}
+
+void showEntry(const Unit& lockCage) {
+    if (rt::Node* inner = lockCage.getUnit() ? nodeOf(*lockCage.getUnit()) : nullptr)
+        rt::tweenFrom(inner, kEntrySeconds).position({-BlockWidth / 2.0, -BlockHeight / 2.0});
 }
 
 void onTopLine(const Unit& unit) {

@@ -33,6 +33,8 @@ void adjustPosition(const Unit& unit);
 void adjustPositionY(const Unit& unit);  ///< falling
 void adjustPositionX(const Unit& unit);  ///< sliding
 
+/// Slides what a lock cage holds in from the cage's corner.
+void showEntry(const Unit& lockCage);
 /// Shakes a treasure that is about to be lost with the top line.
 void onTopLine(const Unit& unit);
 

@@ -17,6 +17,8 @@ namespace {
 /// The two wall pictures that stand a little left of their cell.
 constexpr int kFirstShiftedWall = 204, kLastShiftedWall = 205;
 constexpr double kWallShift = -2;
+/// The size at which a box shows content that it has no picture for.
+constexpr double kLabelScale = 0.62;
 
 struct State {
     std::optional<ColourPermutation> permutation;
@@ -95,15 +97,28 @@ rt::Ptr<rt::Armature> UnitPictures::animatedBlock(const Unit& unit) const {
     return armature;
 }
 
+void UnitPictures::compose(rt::Sprite& holder, const Unit& layer) {
+    if (layer.RealType() == kGlassCode) holder.addChild(createDisplayObject(*layer.getUnit()));
+    holder.addChild(pictureOf(layer.RealType(), layer.Direction));
+    if (const auto label = layer.IsBox() ? holder.addChild(pictureOf(layer.Type(), 0)) : nullptr) {
+        label->setScale(kLabelScale);
+        label->setPosition(rt::Point{BlockWidth, BlockHeight} * ((1 - kLabelScale) / 2));
+    }
+}
+
 rt::Ptr<rt::Node> UnitPictures::stillPiece(Unit& unit) {
     const auto holder = rt::make<rt::Sprite>();
     const int imageCode = imageCodeOf(unit);
     if (IsHaveDirectionType(imageCode)) unit.Direction = oneOfFive() + 1;
-    auto picture = pictureOf(imageCode, unit.Direction);
-    if (!picture && unit.IsBox()) picture = pictureOf(unit.RealType(), unit.Direction);
-    if (unit.getUnit() && !(picture && showsItsContent(unit)))
-        holder->addChild(createDisplayObject(*unit.getUnit()));
-    holder->addChild(picture);
+    const auto picture = pictureOf(imageCode, unit.Direction);
+    if (!showsItsContent(unit)) {
+        if (unit.getUnit()) holder->addChild(createDisplayObject(*unit.getUnit()));
+        holder->addChild(picture);
+    } else if (picture && unit.Type() != 0) {
+        holder->addChild(picture);
+    } else {
+        compose(*holder, unit);
+    }
     if (unit.RealType() == PetType) {
         if (const auto sparkle = GameLumoRes::Instance().getArmature("EffectTreasure")) {
             sparkle->play("1", {.plays = rt::Playback::kLoop});

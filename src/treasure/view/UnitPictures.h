@@ -9,6 +9,10 @@
 #include "treasure/rules/Snapshot.h"
 #include "treasure/view/UnitDisplay.h"
 
+namespace rt {
+class Sprite;
+}
+
 namespace treasure {
 
 /// A colour's place in kColours.
@@ -45,6 +49,8 @@ private:
     int imageCodeOf(const Unit& unit) const;
     rt::Ptr<rt::Node> pictureOf(int imageCode, int direction) const;
     rt::Ptr<rt::Armature> animatedBlock(const Unit& unit) const;
+    /// Puts glass, a chest or a box together with content that it has no picture for.
+    void compose(rt::Sprite& holder, const Unit& layer);
     rt::Ptr<rt::Node> stillPiece(Unit& unit);
 
     bool permuted_ = false;

@@ -143,6 +143,18 @@ TEST(Pieces, MasksAreDrawnColumnByColumnFromTheBottom) {
     EXPECT_EQ(TestBoard(levelOf({{7}, {7, 7}})).lines(), (Lines{{1}, {4, 4}}));
 }
 
+TEST(Pieces, AnEditorSeesMasksUndrawnAndEveryCellByItsType) {
+    TestBoard game(levelOf({}));
+    game.engine.builder().EditMode = true;
+    game.setUp(levelOf({{7, C + 3}, {W, S}}));
+    EXPECT_THAT(game.board.TypeMap()[7], testing::ElementsAre(7, 3, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(game.board.HaveUnitByRealType(C));
+    EXPECT_EQ(game.board.getNextRowFirstDisplayObject(0)->Type(), S);
+    EXPECT_FALSE(game.board.getNextRowFirstDisplayObject(8));
+    EXPECT_FALSE(game.data.IsHaveBaseUnit());
+    EXPECT_TRUE(game.data.IsHaveUnit());
+}
+
 TEST(Pieces, RefillFollowsTheTableAndTheSeed) {
     Level level = refillLevelOf({{8, 8, 8}}, 10, 9000);
     level.random = {{"1", 100},           {"2", 100},        {"16", 100},     {"4", 100},

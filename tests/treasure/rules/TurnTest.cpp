@@ -33,6 +33,16 @@ TEST(Turn, WaitsAreCountedInTicks) {
     }
 }
 
+TEST(Turn, ARefillThatFallsOnAtOnceTakesTheLongestFall) {
+    // The 2 slides off its ledge into the emptied column, and the refill lands on it before it drops.
+    Lines lines(DefaultScreenLine, {1, WallType});
+    lines[7][1] = 2;
+    TestBoard game(refillLevelOf(lines, 5, 9000));
+    game.engine.tap({8, 0});
+    EXPECT_EQ(game.finish(), 3 + 5 + 12);
+    EXPECT_EQ(game.board.GetUnit(8, 0)->Type(), 2);
+}
+
 TEST(Turn, ARocketGoesAloneAndNothingInterruptsItsWait) {
     TestBoard game(levelOf({{2, 2, kCageCode + 4}, {HorizontalType, 1, 8}}));
     game.engine.tap({8, 0});
@@ -80,6 +90,7 @@ TEST(Turn, Verdicts) {
         {levelOf({{0, 0, WallType, PetType}, {1, 1, WallType, WallType}}), 0, 1, 0, State::NotEnoughSavePet},
         {levelOf({{1, 1, VerticalType}}), 0, 0, 0, State::GameEnd},
         {lastMove, 0, 1, 0, State::NoMove},
+        {refillLevelOf({{1, 1}}, 2, 0), 0, 1, 0, State::TooManyPetLeft},
         {lastMove, 0, 0, 41, State::NoMoveFewScore},
         {lastMove, 0, 0, 40, State::GameEnd},
     };
@@ -183,6 +194,37 @@ TEST(Turn, AStuckTallMapGivesUpLinesUnlessTheGaugeCanHelp) {
     EXPECT_EQ(game.board.getCurrentMap().size(), 9u);
     game.data.resetLostTreasure();
     EXPECT_EQ(game.data.CheckGameOver(), State::Normal);
+}
+
+TEST(Turn, LosingMoreThanTheShareAllowsEndsTheLevelUntilItIsRestored) {
+    // Two of the eleven pieces are lost: 18.2 %.
+    for (const auto& [share, results] :
+         {std::pair{81, std::vector<int>{}}, {82, {State::TooManyBlockLeft}}}) {
+        Level level = tallLevel();
+        level.blockoff = share;
+        TestBoard game(level);
+        game.engine.settle();
+        game.finish();
+        EXPECT_EQ(game.results, results);
+        game.data.resetLostBlock();
+        EXPECT_EQ(game.data.EraseBlock(), 2);
+        EXPECT_EQ(game.data.CheckGameOver(), State::Normal);
+    }
+}
+
+TEST(Turn, ResultCodesHaveNamesAndGoals) {
+    const std::tuple<int, const char*, int> cases[] = {{-10, "-10", -10},
+                                                       {-9, "NotEnoughScore", -9},
+                                                       {-6, "TooFewPetsRescure", -2},
+                                                       {-5, "TooFewScore", -1},
+                                                       {-4, "TooManyPetLeft", -2},
+                                                       {0, "Normal", 1},
+                                                       {3, "Star3", 1},
+                                                       {4, "4", 4}};
+    for (const auto& [code, name, goal] : cases) {
+        EXPECT_EQ(State::getString(code), name);
+        EXPECT_EQ(State::getResult(code), goal);
+    }
 }
 
 TEST(Turn, TheWindowFollowsEmptiedLines) {

@@ -10,6 +10,7 @@
 #include "treasure/rules/RandomLevel.h"
 #include "treasure/rules/TestBoard.h"
 #include "treasure/view/BoardGeometry.h"
+#include "treasure/view/EatTreasure.h"
 #include "treasure/view/GameView.h"
 
 namespace treasure {
@@ -189,6 +190,40 @@ TEST_F(BoardOnScreen, EveryLookOfAColourFollowsThePermutation) {
         {{8, 72, kChestCode + 8, kGlassCode + 8, layerCode(Box1Type) + 8, kOrbCode + 8, kCageCode + 8}}));
     frames(2);
     EXPECT_TRUE(screenshot() == green);
+}
+
+TEST_F(BoardOnScreen, EveryPieceThatPlaysHasSomethingToShow) {
+    for (const int layer : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 19}) {
+        const int outer = layerCode(layer);
+        show(levelOf(
+            {{outer + 1, outer + 65, outer + BombType, outer + PetType, outer + VirusType, outer + 205}}));
+        for (const UnitPtr& unit : board().GetAllUnit([](const Unit*) { return true; })) {
+            EXPECT_GT(GameView::displayObject(*unit)->width(), BlockWidth / 2) << outer + unit->Type();
+        }
+    }
+}
+
+TEST_F(BoardOnScreen, ALockCagesContentSlidesIn) {
+    show(levelOf({{kLockCageCode + 1}}));
+    const Unit& cage = *board().GetUnit(8, 0);
+    const auto content = GameView::displayObject(*cage.getUnit());
+    showEntry(cage);
+    EXPECT_LT(content->x(), 0);
+    advance(0.3);
+    EXPECT_EQ(content->position(), rt::Point{});
+}
+
+TEST_F(BoardOnScreen, AnAnimatedEaterBitesTowardItsTreasureAndThenDigests) {
+    const auto eater = rt::stage().add<EatTreasure>();
+    const std::pair<Cell, const char*> cases[] = {
+        {{3, 4}, "EatTop"}, {{4, 3}, "EatLeft"}, {{4, 5}, "EatRight"}};
+    for (const auto& [treasure, bite] : cases) {
+        eater->eat({4, 4}, treasure);
+        EXPECT_TRUE(find(bite));
+        advance(2);
+        EXPECT_TRUE(find("EatTreasureIdle"));
+        EXPECT_EQ(eater->numChildren(), 1);
+    }
 }
 
 TEST_F(BoardOnScreen, ADeadOrRepeatedListenerIsNotCalled) {

@@ -18,6 +18,12 @@ Level everyPiece() {
                      {209, 210, 215, 220, 225, 227, 230, 235, 240}}};
 }
 
+/// Layers around content that has no picture of its own.
+Level oddPieces() {
+    return {.data = {{2689, 2692, 2949, 3208, 2765, 1665, 1668, 1741, 1024},
+                     {1485, 1520, 1535, 328704, 66945, 67074, 1921, 641, 2181}}};
+}
+
 /// Blocks with one of each blast and obstacle among them.
 Level blastRange() {
     Level level;
@@ -35,6 +41,8 @@ GALLERY_SCREEN(board) {
     support::BoardStage stage;
     stage.show(everyPiece());
     album.save(stage, "pieces");
+    stage.show(oddPieces());
+    album.save(stage, "odd-pieces");
     for (const int number : {1, 30, 77, 150}) {
         stage.show(app::LevelFile::read(number).value());
         album.save(stage, "level" + std::to_string(number));
