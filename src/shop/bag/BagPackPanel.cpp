@@ -2,6 +2,7 @@
 
 #include "app/swipe/ScreenMoveCenter.h"
 #include "app/ui/PanelManager.h"
+#include "app/ui/Veil.h"
 #include "data/DataManager.h"
 #include "data/tables/GoodData.h"
 #include "meta/topbar/TopBar.h"
@@ -50,6 +51,11 @@ BagPackPanel::BagPackPanel() {
     addEventListener(rt::TouchEvent::TOUCH, this, &BagPackPanel::onTouch);
 }
 
+void BagPackPanel::setData() {
+    ui::release(veil_);
+    fill(1);
+}
+
 void BagPackPanel::fill(int page) {
     meta::TopBar::setBAG_NUM(0);
     const std::vector<BagEntry> entries = ownedEntries();
@@ -85,13 +91,22 @@ void BagPackPanel::onTouch(rt::TouchEvent& event) {
     if (event.endedOn(close_)) return removeFromShowList();
 
     const BagCell* slot = event.touch().target->closest<BagCell>();
-    if (!slot || !slot->getGoods()) return;
+    if (slot && slot->getGoods()) showDetail(*slot->getGoods());
+}
+
+void BagPackPanel::showDetail(const BagEntry& entry) {
     ShowGoodsPanel& detail = ShowGoodsPanel::getInstance();
-    if (!app::PanelManager::getInstance().prepareToShow(&detail) || !detail.setData(*slot->getGoods()))
-        return;
-    // The detail window is smaller than the backpack, whose rim would stay live around it.
+    if (!app::PanelManager::getInstance().prepareToShow(&detail) || !detail.setData(entry)) return;
+    // The detail window is smaller than the backpack, whose rim would otherwise stay bright and live.
     setTouchable(false);
+    veil_ = add<app::Veil>();
+    veil_->setPosition(globalToLocal({0, 0}));
     detail.show();
+}
+
+void BagPackPanel::active() {
+    ui::release(veil_);
+    PagedPanel::active();
 }
 
 }  // namespace shop

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "runtime/core/Scope.h"
+#include "shop/bag/BagEntry.h"
 #include "shop/paging/PagedPanel.h"
 
-namespace data {
-struct GiftOffer;
-}
 namespace rt {
 class TouchEvent;
 }
@@ -20,7 +18,9 @@ public:
     BagPackPanel();
 
     /// Fills it for an opening, on page 1.
-    void setData() { fill(1); }
+    void setData();
+    /// Also runs when the detail window has closed.
+    void active() override;
     /// Takes one of the goods that gave lives ("tili").
     void setUseTili(int goodsId);
     /// Adds the goods of a pack that was opened.
@@ -29,10 +29,11 @@ public:
 private:
     void fill(int page);
     void restPageInfo() override;
+    void showDetail(const BagEntry& entry);
     void onTouch(rt::TouchEvent& event);
 
     double middle_ = 0;
-    rt::Ptr<rt::Node> close_;
+    rt::Ptr<rt::Node> close_, veil_;
     rt::Ptr<rt::Sprite> dots_;
 };
 

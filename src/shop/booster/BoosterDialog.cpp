@@ -9,7 +9,7 @@ namespace {
 
 using namespace toolkit;
 
-constexpr double kTitleY = 32;
+constexpr double kTitleY = 38;
 constexpr rt::Point kClose{533, 50};
 constexpr double kFrameMargin = 16;
 

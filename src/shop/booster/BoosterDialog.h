@@ -21,7 +21,7 @@ public:
 
 protected:
     static constexpr double kMiddle = 310;
-    static constexpr double kButtonY = 424;
+    static constexpr double kButtonY = 448;
 
     /// Releases the parts.
     virtual void clear();

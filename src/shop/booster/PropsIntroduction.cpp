@@ -11,7 +11,7 @@ namespace {
 using namespace toolkit;
 
 constexpr double kHeight = 860;
-constexpr double kTitleY = 32;
+constexpr double kTitleY = 38;
 constexpr rt::Point kClose{533, 50};
 constexpr rt::Rect kList{72, 140, 474, 590};
 

@@ -13,12 +13,12 @@ using namespace toolkit;
 
 constexpr const char* kProduct = "101";
 constexpr rt::Point kClose{535, 50};
-constexpr double kTitleY = 32;
+constexpr double kTitleY = 40;
 constexpr double kTitleScale = 0.9;
 constexpr double kSloganY = 140;
 constexpr double kItemsGap = 40;
 constexpr int kButtonWidth = 230;
-constexpr double kButtonY = 575;
+constexpr double kButtonY = 610;
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace toolkit;
 
-constexpr double kOkY = 218;
+constexpr double kOkY = 224;
 constexpr double kOkScale = 0.8;
 constexpr rt::Point kPicture{46, 39};
 constexpr rt::Point kTitle{284, 36};

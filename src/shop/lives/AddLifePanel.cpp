@@ -29,7 +29,7 @@ using data::GoodsId::kLifeItem;
 using Statistics = online::StatisticsManagerNew;
 
 /// The heart lies left of its picture's middle.
-constexpr double kPictureShift = 20;
+constexpr double kPictureShift = 28;
 constexpr double kPictureY = 140;
 constexpr double kCountdownY = 260;
 constexpr double kCountdownScale = 0.6;

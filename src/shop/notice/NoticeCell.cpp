@@ -10,7 +10,7 @@ using namespace toolkit;
 NoticeCell::NoticeCell(const data::NoticeData& notice) {
     constexpr double kGap = 20;
     const auto title =
-        ui::putCenteredX(this, ui::fitted(ui::freeText("Blue", notice.getTitle()), kWidth), 0, 0);
+        ui::putCenteredX(this, ui::fitted(ui::text("SysBrown", notice.getTitle()), kWidth), 0, 0);
     ui::putCenteredX(this, ui::freeText("Blue", notice.getDes(), kWidth, "C"), 0, ui::heightOf(title) + kGap);
 }
 

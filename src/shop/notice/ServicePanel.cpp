@@ -8,13 +8,13 @@ namespace {
 
 using namespace toolkit;
 
-constexpr double kTitleY = 32;
+constexpr double kTitleY = 38;
 constexpr int kTitleWidth = 400;
 constexpr rt::Point kClose{533, 50};
-constexpr rt::Point kContacts{130, 200};
+constexpr rt::Point kContacts{150, 215};
 constexpr double kContactGap = 10;
 constexpr int kOkWidth = 260;
-constexpr double kOkY = 424;
+constexpr double kOkY = 448;
 
 }  // namespace
 

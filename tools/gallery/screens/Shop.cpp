@@ -108,7 +108,7 @@ GALLERY_SCREEN(backpack) {
     game.tapButton("icon 30");
     game.shoot("page2");
     shootDetail(6, "life_item");
-    shootDetail(8, "pack");
+    shootDetail(2, "pack");
 }
 
 GALLERY_SCREEN(redeem) {
