@@ -1,5 +1,6 @@
 #include "ftue/FtueManager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/DataManager.h"

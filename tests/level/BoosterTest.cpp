@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/tables/Goods.h"
 #include "level/Table.h"
 #include "level/boosters/FreeBar.h"

@@ -1,5 +1,6 @@
 #include "level/hud/GamePanel.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "app/MainValue.h"

@@ -1,5 +1,6 @@
 #include "level/hud/GameScenePanel.h"
 
+#include <fmt/format.h>
 #include <numbers>
 
 #include "app/ui/PanelManager.h"

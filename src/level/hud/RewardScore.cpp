@@ -1,5 +1,6 @@
 #include "level/hud/RewardScore.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "app/MainValue.h"

@@ -1,4 +1,5 @@
 // What the result dialog shows; EndPanel.cpp has what it does.
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "level/goals/CheckGame.h"

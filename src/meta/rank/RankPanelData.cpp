@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "data/DataManager.h"
 #include "runtime/core/Clock.h"
