@@ -114,7 +114,8 @@ TEST_F(DataUpdateTest, ANewerApplicationIsOnlyOffered) {
 
 TEST_F(DataUpdateTest, OnlyLevelNumbersBecomeFileNames) {
     offer(R"({"version": [100, 310, 2], "verInfo": ["../x", 0, -3, 1.5, 8.0, null, [12], "12"]})");
-    start();
+    startToTitle();
+    EXPECT_EQ(inits(), 1u);
     EXPECT_THAT(fetched(), ElementsAre("infos_enUS.xml", "ftue.xml", "level/8.json"));
     EXPECT_THAT(downloads(), ElementsAre("8.json", "ftue.xml", "infos_enUS.xml"));
     EXPECT_EQ(app::VQJ::gameVersion(), (VersionTriple{100, 320, 1})) << "fewer levels are refused";
