@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/VQJ.h"
+#include "data/DataManager.h"
 #include "data/save/Storage.h"
 #include "data/tables/ShopKit.h"
 #include "meta/daily/DownNewVersionUI.h"
@@ -114,7 +115,8 @@ TEST_F(DataUpdateTest, ANewerApplicationIsOnlyOffered) {
 
 TEST_F(DataUpdateTest, OnlyLevelNumbersBecomeFileNames) {
     offer(R"({"version": [100, 310, 2], "verInfo": ["../x", 0, -3, 1.5, 8.0, null, [12], "12"]})");
-    start();
+    startToTitle();
+    EXPECT_EQ(inits(), 1u);
     EXPECT_THAT(fetched(), ElementsAre("infos_enUS.xml", "ftue.xml", "level/8.json"));
     EXPECT_THAT(downloads(), ElementsAre("8.json", "ftue.xml", "infos_enUS.xml"));
     EXPECT_EQ(app::VQJ::gameVersion(), (VersionTriple{100, 320, 1})) << "fewer levels are refused";
@@ -192,5 +194,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Mishap{"PageForInfos", "infos_enUS.xml", {"<html><body>Sign in</body></html>"}, 330, 10},
                     Mishap{"PageForTutorial", "ftue.xml", {"<html><body>Sign in</body></html>"}, 330, 11}),
     testing::PrintToStringParamName());
+
+}  // namespace
+
+namespace {
+
+/// A player who has reached the last level that the server opens.
+class UpdatedLevelsTest : public OnlineTest {
+protected:
+    UpdatedLevelsTest() : OnlineTest({.maxLevel = 330, .gems = 20}) {}
+};
+
+TEST_F(UpdatedLevelsTest, NewLevelsArePlayedFromTheirDownloadsAndProgressOutlivesARunWithoutThem) {
+    for (int level = 321; level <= 330; ++level) {
+        server.serveResource(fmt::format("level/{}.json", level),
+                             {rt::readFile(game.folders().application / "Level/21.json").value()});
+    }
+    server.reply("getMobInfos", {{"update", Json::parse(R"({"version": [100, 330, 1]})")}});
+    startToTitle();
+    EXPECT_EQ(data::user().getMaxLevel(), 330);
+    game.toMap();
+    game.enterLevel(330);
+    EXPECT_EQ(mainValue().SELECTED_LEVEL(), 330);
+
+    settings["serverHost"] = "";
+    startToTitle();
+    EXPECT_EQ(data::user().getMaxLevel(), 320) << "only the server opens more";
+    settings["serverHost"] = server.host();
+    startToTitle();
+    EXPECT_EQ(data::user().getMaxLevel(), 330);
+}
 
 }  // namespace
