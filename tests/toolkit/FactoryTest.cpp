@@ -104,6 +104,9 @@ TEST_F(FactoryTest, EveryButtonBuildsAndKeepsItsSizeWhilePressed) {
         button->removeFromParent();
     }
     EXPECT_EQ(regionShownBy(ui::button(BTN_RED)), FACValue::getUI2TextureFrame(261)->region());
+    // The yellow button's two recipes look in different sheets.
+    EXPECT_EQ(regionShownBy(ui::button(BTN_YELLOW)), FACValue::getUI2TextureFrame(271)->region());
+    EXPECT_EQ(regionShownBy(ui::button(BTN_YELLOW, "1")), FACValue::getUITextureFrame(271)->region());
     EXPECT_TRUE(shows(ui::button(BTN_YELLOW, "1", 200)));
 }
 
