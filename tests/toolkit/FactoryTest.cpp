@@ -59,6 +59,33 @@ TEST_F(FactoryTest, EveryIconAndNamedBitmapBuilds) {
     EXPECT_NE(ui::bitmap("libao1")->texture(), ui::bitmap("libao1")->texture());
 }
 
+TEST_F(FactoryTest, AtlasesAreBuiltOnceAndOutliveTheFramesTheyHandOut) {
+    const auto heart = ui::icon(ICON_LIFE_TOP);
+    FACValue::INIT();
+    EXPECT_EQ(&ui::icon(ICON_LIFE_TOP)->texture()->source(), &heart->texture()->source());
+
+    // A screen that disposes the textures of what it takes off leaves the frame drawable.
+    const rt::Bitmap empty = harness.screenshot();
+    rt::stage().addChild(heart);
+    const rt::Bitmap before = harness.screenshot();
+    heart->removeFromParent(true);
+    heart->texture()->dispose();
+    rt::stage().addChild(ui::icon(ICON_LIFE_TOP));
+    const rt::Point middle = heart->bounds().center();
+    const auto at = [&](const rt::Bitmap& shot) { return shot.pixel(int(middle.x), int(middle.y)); };
+    EXPECT_EQ(at(harness.screenshot()), at(before));
+    EXPECT_NE(at(before), at(empty));
+
+    EXPECT_TRUE(FACValue::getUITextureFrame(7));
+    EXPECT_FALSE(FACValue::getUI2TextureFrame(7));
+    const auto sheetOf = [](std::string_view style) {
+        return &FACValue::getFontTextureFrame(style)->source();
+    };
+    EXPECT_EQ(sheetOf("PageNum"), sheetOf("AntPoint"));
+    EXPECT_NE(sheetOf("PageNum"), sheetOf("Blue"));
+    EXPECT_FALSE(FACValue::getFontTextureFrame("SysWhite"));
+}
+
 TEST_F(FactoryTest, EveryButtonBuildsAndKeepsItsSizeWhilePressed) {
     const std::set<int> labelled{4, 5, 6, 7, 9, 21};
     const std::set<int> other{10, 13, 14, 18, 22, 25};
@@ -77,6 +104,9 @@ TEST_F(FactoryTest, EveryButtonBuildsAndKeepsItsSizeWhilePressed) {
         button->removeFromParent();
     }
     EXPECT_EQ(regionShownBy(ui::button(BTN_RED)), FACValue::getUI2TextureFrame(261)->region());
+    // The yellow button's two recipes look in different sheets.
+    EXPECT_EQ(regionShownBy(ui::button(BTN_YELLOW)), FACValue::getUI2TextureFrame(271)->region());
+    EXPECT_EQ(regionShownBy(ui::button(BTN_YELLOW, "1")), FACValue::getUITextureFrame(271)->region());
     EXPECT_TRUE(shows(ui::button(BTN_YELLOW, "1", 200)));
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/factory/UIEngine.h"
 #include "toolkit/font/FontChangeLine.h"
 #include "toolkit/font/FontLibrary.h"
+#include "toolkit/font/GlyphTables.h"
 #include "toolkit/font/HavaCnInStr.h"
 #include "toolkit/font/TextStyles.h"
 
@@ -109,8 +110,11 @@ TEST_F(TextTest, EveryStyleHasAllItsGlyphsAtTheirSizes) {
          U"+-*:￥再试一次退出游戏放弃离开始恢复购买关闭补满过目标解锁第日元原现价"},
         {"DiJiGuan", 150, {89, 105, 64, 99, 90, 98, 92, 96, 90, 93, 95}, U"+第关"},
     };
+    const GlyphTables tables = readGlyphTables();
     for (const auto& [style, height, widths, others] : styles) {
         const std::u32string characters = U" 0123456789" + std::u32string(others);
+        // A glyph too many would keep a text that is meant to fall back in the style.
+        EXPECT_EQ(tables.at(style).size(), characters.size()) << style;
         for (std::size_t index = 0; index < characters.size(); ++index) {
             SCOPED_TRACE(style + (" glyph " + std::to_string(index)));
             const auto glyph = FontLibrary::getFontLibraryBy(style)->getChar(characters[index]);

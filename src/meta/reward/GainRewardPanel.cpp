@@ -25,7 +25,7 @@ constexpr int kButtonWidth = 260;
 GainRewardPanel::GainRewardPanel(int cash)
     : gem_(app::AssetsManager::getInstance().creatArmature("Other/TipsCash")), owed_(cash) {
     addChild(ui::background(BG_FREESTYLE_TWO, kWidth, kHeight));
-    ui::putCenteredX(this, ui::text("Blue", "获得奖励"), kMiddle, kTitleY);
+    ui::putCenteredX(this, ui::freeText("Blue", "获得奖励"), kMiddle, kTitleY);
 
     const auto row = rt::make<rt::Sprite>();
     if (gem_) {

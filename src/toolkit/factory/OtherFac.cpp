@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::string_view kTutorialSheet = "FtueBg";
 
-/// The names that stand for the picture of the same name.
-constexpr std::string_view kPictures[] = {
-    "daoju139",         "daoju138", "daoju135", "daoju130", "daoju129", "daoju1024",
-    "daoju14",          "daoju15",  "libao1",   "libao2",   "libao3",   "AddLife",
-    "FailUseItemPanel", "gems_1",   "gems_2",   "gems_3",   "gems_4",
+/// All but the first stand for the picture of the same name.
+constexpr std::string_view kNames[] = {
+    "BMP_FTUE_BG", "daoju139",         "daoju138", "daoju135", "daoju130", "daoju129",
+    "daoju1024",   "daoju14",          "daoju15",  "libao1",   "libao2",   "libao3",
+    "AddLife",     "FailUseItemPanel", "gems_1",   "gems_2",   "gems_3",   "gems_4",
 };
 
 }  // namespace
@@ -26,9 +26,13 @@ rt::Ptr<rt::Image> OtherFac::getBitmap(std::string_view name) {
 
 rt::Ptr<rt::Texture> OtherFac::getBitmapData(std::string_view name) {
     if (name == OtherUIValue::BMP_FTUE_BG) return embeddedTexture(kTutorialSheet);
-    if (std::ranges::count(kPictures, name) > 0) return embeddedTexture(name);
+    if (std::ranges::count(names(), name) > 0) return embeddedTexture(name);
     rt::reportMissing("picture", name);
     return nullptr;
+}
+
+std::span<const std::string_view> OtherFac::names() {
+    return kNames;
 }
 
 rt::Ptr<rt::Texture> embeddedTexture(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "toolkit/factory/Factories.h"
 
 namespace toolkit {
@@ -11,6 +13,9 @@ public:
     rt::Ptr<rt::Image> getBitmap(std::string_view name) override;
     rt::Ptr<rt::Texture> getBitmapData(std::string_view name) override;
     rt::Ptr<CustomButton> getButton(std::string_view) override { return nullptr; }
+
+    /// Every name that has a picture.
+    static std::span<const std::string_view> names();
 };
 
 /// A new texture of "embedded/NAME.png"; null, and reported, when there is none.

@@ -69,7 +69,7 @@ constexpr Labelled kLabelled[] = {
     {BTN_BLUE, Sheet::All, 28, 29, 21, "YwlRedBtn", {-3, -1}},
     {BTN_SLOT_MACHINE, Sheet::All, 91, 92, 60, "GreenBtn", {-3, 0}},
     {BTN_GREEN, Sheet::All2, 201, 202, 1, "GreenBtn", {0, 0}},
-    {BTN_YELLOW, Sheet::All2, 271, 272, 58, "Orange", {-3, -1}},
+    {BTN_YELLOW, Sheet::All, 271, 272, 58, "Orange", {-3, -1}},
 };
 
 constexpr Labelled kTab = {BTN_BIG_GREEN_NAME, Sheet::All, 16, 17, 16, "YwlRedBtn", {-3, -1}};

@@ -1,6 +1,8 @@
-// Contact sheets of the toolkit: every background, button, icon, text style, frame and widget.
+// Contact sheets of the toolkit: every background, button, icon, named bitmap, text style, frame and widget.
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "Gallery.h"
 #include "app/MainValue.h"
@@ -9,6 +11,7 @@
 #include "runtime/display/SystemText.h"
 #include "toolkit/Ui.h"
 #include "toolkit/button/BtnTab.h"
+#include "toolkit/factory/OtherFac.h"
 #include "toolkit/factory/UIEngine.h"
 #include "toolkit/font/GlyphTables.h"
 #include "toolkit/font/TextStyles.h"
@@ -85,6 +88,15 @@ GALLERY_SCREEN(toolkit_icons) {
     ContactSheet sheet;
     for (const int id : idsUpTo(ICON_FIRPAY_LINE, {23, 24, 25, 26, 59}))
         sheet.add(std::to_string(id), ui::fitted(ui::icon(id), 240));
+    sheet.save(album);
+}
+
+GALLERY_SCREEN(toolkit_bitmaps) {
+    ContactSheet sheet;
+    for (const std::string_view name : OtherFac::names()) {
+        const auto bitmap = ui::bitmap(name);
+        sheet.add(fmt::format("{} {}x{}", name, bitmap->width(), bitmap->height()), bitmap, 0.5);
+    }
     sheet.save(album);
 }
 
