@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "support/TutorialGame.h"
+#include "toolkit/factory/ConstUIValue.h"
 
 namespace ftue {
 namespace {
@@ -86,6 +87,11 @@ TEST(FtueManagerTest, TouchesOnTheLayerEndOnlyInformationStepsAndOnlyOnRelease) 
     EXPECT_TRUE(tutorial().isShowing(15));
     game.release({20, 20});
     game.frames();
+    EXPECT_FALSE(tutorial().hasFTUE());
+
+    // The OK button has no action of its own: it ends the step as any tap does.
+    tutorial().controlFtue(3);
+    game.tap(game.find("button " + std::to_string(toolkit::BTN_GREEN), &tutorial()));
     EXPECT_FALSE(tutorial().hasFTUE());
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <sstream>
 
 #include "levelbot/Report.h"
@@ -10,6 +12,7 @@ namespace levels {
 namespace {
 
 using namespace levelbot;
+using testing::AllOf, testing::Ge, testing::Le;
 
 std::string reportOf(const std::vector<std::string>& words) {
     std::ostringstream out;
@@ -77,6 +80,42 @@ TEST(Report, GivesRepeatableRatesInWhichSkillShows) {
     EXPECT_GT(rates.win, rates.threeStars);
     EXPECT_GT(rates.threeStars, 0.1);
     EXPECT_GT(rates.win, rates.randomWin + 0.25);
+}
+
+/// The mean of one rate over a region.
+double regionMean(const std::vector<Rates>& lines, int region, double Rates::*rate) {
+    double sum = 0;
+    for (int i = region * kLevelsPerRegion; i < (region + 1) * kLevelsPerRegion; ++i) sum += lines[i].*rate;
+    return sum / kLevelsPerRegion;
+}
+
+TEST(Report, TheCommittedOneIsWhatTheLevelsGiveAndKeepsTheirPromises) {
+    const std::string committed =
+        readText((contentFolder().parent_path() / "docs/levels/report.csv").string());
+    const std::vector<Rates> lines = parseReport(committed);
+    ASSERT_EQ(lines.size(), kLevels);
+    for (const Rates& rates : lines) {
+        EXPECT_GE(rates.win, rates.level <= kLevelsPerRegion ? 0.9 : 0.25) << rates.level;
+        EXPECT_GE(rates.threeStars, 0.1) << rates.level;
+    }
+    constexpr int kRegions = kLevels / kLevelsPerRegion;
+    EXPECT_GE(regionMean(lines, 0, &Rates::win), 0.9);
+    for (int region = kRegions - 4; region < kRegions; ++region)
+        EXPECT_THAT(regionMean(lines, region, &Rates::win), AllOf(Ge(0.45), Le(0.6))) << region + 1;
+    for (int region = 1; region < kRegions; ++region) {
+        EXPECT_GE(regionMean(lines, region, &Rates::win) - regionMean(lines, region, &Rates::randomWin), 0.25)
+            << region + 1;
+    }
+
+    // A sample from every region, played again: a change of the levels or the rules shows here.
+    std::istringstream text(committed);
+    std::vector<std::string> rows(kLevels + 1);
+    for (std::string& row : rows) std::getline(text, row);
+    for (int number = 7; number <= kLevels; number += kLevelsPerRegion) {
+        const std::string levels = fmt::format("{0}-{0}", number);
+        EXPECT_EQ(reportOf({"--levels", levels}), rows.front() + '\n' + rows[number] + '\n')
+            << "run levelbot report > docs/levels/report.csv";
+    }
 }
 
 TEST(Report, RefusesBadOptions) {

@@ -141,6 +141,26 @@ TEST(TutorialTest, StepsShowOnEveryPlayButNotOnAResumedOne) {
     EXPECT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE);
 }
 
+TEST(TutorialTest, TheFullGaugeIsShownOnEveryPlayOfItsLevel) {
+    TutorialGame game({.maxLevel = 3});
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        game.begin(3);
+        game.doStep();
+        game.playUntilStep();
+        ASSERT_EQ(game.step(), 4);
+        game.doStep();
+        ASSERT_EQ(game.step(), 42);
+        game.doStep();
+        game.playUntilStep();
+        auto* result = game.waitForPanel<level::EndPanel>();
+        ASSERT_TRUE(result);
+        game.tap(game.find<toolkit::Fwin>(result)->getCloseBtn());
+        game.waitForNoPanel();
+    }
+    EXPECT_THAT(data::user().getFtueArray(), ElementsAre(6, 4, 42, 6, 4, 42));
+}
+
 TEST(TutorialTest, AnOfferQueuedBeforeTheBannerLeavesTheLessonWhole) {
     TutorialGame game({.maxLevel = 5});
     game.toMap();
