@@ -13,6 +13,7 @@
 #include "runtime/core/Scope.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Screen.h"
+#include "shop/gems/BuyGemsPanel.h"
 #include "support/GameHarness.h"
 #include "toolkit/Ui.h"
 #include "toolkit/panel/Fwin.h"
@@ -113,6 +114,25 @@ TEST_F(PanelManagerTest, EachDirectionComesFromItsSideAndRestsInItsPlace) {
         EXPECT_EQ(panel->localToGlobal({100, 50}), c.rest);
         panel->removeSelf();
         game.waitForNoPanel();
+    }
+}
+
+TEST_F(PanelManagerTest, TheGemShopTakesTheMaskAwayOnlyFromPanelsThatWait) {
+    auto& shop = shop::BuyGemsPanel::getInstance();
+    for (const auto& [waiting, needMask, masked] :
+         {std::tuple{false, false, true}, {true, false, false}, {true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << waiting << needMask);
+        a->addToShowList();
+        if (waiting) b->addToShowList();
+        game.settle();
+        layer().addBuyGemsPanel({}, needMask);
+        game.settle();
+        EXPECT_EQ(layer().shownMask() != nullptr, masked);
+        layer().removePanel(&shop);
+        game.advance(1);
+        EXPECT_EQ(layer().topPanel(), a.get());
+        EXPECT_EQ(layer().shownMask() != nullptr, masked);
+        layer().reset();
     }
 }
 
