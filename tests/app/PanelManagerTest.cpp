@@ -9,11 +9,14 @@
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
 #include "data/tables/FirPayData.h"
+#include "level/result/EndPanel.h"
 #include "runtime/core/Scope.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Screen.h"
+#include "shop/gems/BuyGemsPanel.h"
 #include "support/GameHarness.h"
 #include "toolkit/Ui.h"
+#include "toolkit/panel/Fwin.h"
 
 namespace app {
 namespace {
@@ -111,6 +114,25 @@ TEST_F(PanelManagerTest, EachDirectionComesFromItsSideAndRestsInItsPlace) {
         EXPECT_EQ(panel->localToGlobal({100, 50}), c.rest);
         panel->removeSelf();
         game.waitForNoPanel();
+    }
+}
+
+TEST_F(PanelManagerTest, TheGemShopTakesTheMaskAwayOnlyFromPanelsThatWait) {
+    auto& shop = shop::BuyGemsPanel::getInstance();
+    for (const auto& [waiting, needMask, masked] :
+         {std::tuple{false, false, true}, {true, false, false}, {true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << waiting << needMask);
+        a->addToShowList();
+        if (waiting) b->addToShowList();
+        game.settle();
+        layer().addBuyGemsPanel({}, needMask);
+        game.settle();
+        EXPECT_EQ(layer().shownMask() != nullptr, masked);
+        layer().removePanel(&shop);
+        game.advance(1);
+        EXPECT_EQ(layer().topPanel(), a.get());
+        EXPECT_EQ(layer().shownMask() != nullptr, masked);
+        layer().reset();
     }
 }
 
@@ -236,6 +258,20 @@ TEST_F(PanelManagerTest, ResetEndsEveryShowingAndDropsTheQueue) {
     EXPECT_EQ(a->removals, 1);
     EXPECT_EQ(b->showings, 0);
     EXPECT_EQ(allDone, 1);
+}
+
+TEST_F(PanelManagerTest, TheMaskLightensForTheRestOfTheRunOnceAResultHasClosed) {
+    layer().addWinPanel(1, 500, 500, 1);
+    auto* result = game.waitForPanel<level::EndPanel>();
+    game.settle();
+    EXPECT_EQ(layer().shownMask()->alpha(), 0.6);
+    game.tap(game.find<toolkit::Fwin>(result)->getCloseBtn());
+    game.advance(1);
+
+    a->show();
+    game.settle();
+    ASSERT_TRUE(layer().shownMask());
+    EXPECT_EQ(layer().shownMask()->alpha(), 0.3);
 }
 
 TEST_F(PanelManagerTest, ABoughtStarterPackIsGrantedAndRemembered) {

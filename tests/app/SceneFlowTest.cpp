@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/Language.h"
 #include "app/MainValue.h"
 #include "app/load/LoadingManager.h"
 #include "app/scene/GameController.h"
 #include "app/scene/LevelFile.h"
 #include "app/scene/MapManager.h"
 #include "app/scene/SceneManager.h"
+#include "app/ui/PanelManager.h"
 #include "app/ui/UIEvent.h"
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
@@ -52,6 +54,16 @@ TEST(SceneFlow, ALevelThatCannotBeReadLeavesThePlayerOnTheMap) {
     GameHarness game;
     game.toMap();
     mainValue().setSELECTED_LEVEL(999);
+    mainValue().mxPanelManager->addStartPanel();
+    game.settle();
+    EXPECT_TRUE(game.find(Language::getLanguage("dialogLevelStart_unreadable")));
+    game.tapButton(Language::getLanguage("button_play"));
+    game.advance(2);
+    EXPECT_EQ(data::user().getLife(), 10);
+    EXPECT_FALSE(LoadingManager::getInstance().isGameLoading());
+    EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
+
+    // Should the file go between the panel and the level.
     LoadingManager::getInstance().addGameLoading();
     controller().enterGame();
     EXPECT_TRUE(game.logged("999.json"));

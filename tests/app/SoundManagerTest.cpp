@@ -6,6 +6,8 @@
 #include "app/sound/SoundFactory.h"
 #include "data/save/Storage.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Scope.h"
 #include "runtime/device/Notifications.h"
 #include "support/GameHarness.h"
 
@@ -33,6 +35,28 @@ TEST_F(SoundManagerTest, AnotherTrackStartsAfterAFadeOfOneSecond) {
     game.advance(0.15);
     EXPECT_EQ(heard.music, "bg_game");
     EXPECT_EQ(heard.musicVolume, 1);
+}
+
+TEST_F(SoundManagerTest, ATrackThatCannotBeOpenedIsLoggedAndNotTriedAgain) {
+    game.toTitle();
+    rt::Path& folder = rt::service<rt::Folders>().application;
+    const rt::Path shipped = folder;
+    folder /= "nowhere";
+    sound().playBackgroundMusic(SoundManager::kLevelTrack);
+    game.advance(1.5);
+    EXPECT_TRUE(game.logged("[SoundManager]-error-"));
+
+    game.log().clear();
+    heard.calls.clear();
+    sound().playBackgroundMusic(SoundManager::kLevelTrack);
+    game.advance(1.5);
+    EXPECT_FALSE(game.logged("[SoundManager]-error-"));
+    EXPECT_THAT(heard.callsTo("music "), testing::IsEmpty());
+
+    folder = shipped;
+    sound().playBackgroundMusic(SoundManager::kMapTrack);
+    game.advance(1.5);
+    EXPECT_EQ(heard.music, "bg_map");
 }
 
 TEST_F(SoundManagerTest, TheSwitchesActAtOnceAndSurviveARestart) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AppDescriptor.h"
 #include "app/AssetsManager.h"
 #include "app/Language.h"
 #include "app/Main.h"
@@ -64,6 +65,15 @@ TEST(StartUp, WithoutAServerItRunsByTheClock) {
     game.tapButton(kStartLabel);
     EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
     EXPECT_FALSE(title());
+}
+
+TEST(StartUp, ReadsWhatTheApplicationSaysOfItself) {
+    GameHarness game;
+    game.advance(0.1);
+    EXPECT_EQ(AppDescriptor::getVersion(), "1.0.0");
+    EXPECT_EQ(AppDescriptor::getBundleID(), "game.quillmarsh");
+    EXPECT_FALSE(AppDescriptor::getTime().empty());
+    EXPECT_EQ(AppDescriptor::getChannelID(), "0|3|0|0");
 }
 
 TEST(StartUp, FitsTheDesignIntoTheScreen) {
