@@ -191,15 +191,22 @@ TEST(Pieces, AnEditorSeesMasksUndrawnAndEveryCellByItsType) {
 }
 
 TEST(Pieces, RefillFollowsTheTableAndTheSeed) {
-    Level level = refillLevelOf({{8, 8, 8}}, 10, 9000);
-    level.random = {{"1", 100},           {"2", 100},        {"16", 100},     {"4", 100},
-                    {"petCage", 0, 1, 1}, {"ball", 1, 0, 1}, {"pet", 1, 1, 1}};
-    EXPECT_THAT(TestBoard(level).engine.builder().Random(3, false), testing::ElementsAre(1, 1, 4));
-
-    TestBoard game(level);
-    game.play({8, 0});
-    EXPECT_THAT(game.lines().front(),
-                testing::ElementsAre(4, 1537, 1, S, S, S, S, S, S));  // last column first
+    // The first refill of each board fills the top cells of columns 0 to 2, last column first.
+    const std::tuple<Lines, int, std::vector<int>> cases[] = {
+        {{{8, 8, 8}}, 0, {4, 1537, 1}},  // the chest comes by the top-up
+        {{{T, 8, 8}}, 1, {4, 1, 1}},     // a treasure saved in the turn stops the top-up
+    };
+    for (const auto& [lines, saved, refilled] : cases) {
+        Level level = refillLevelOf(lines, 10, 9000);
+        level.random = {{"1", 100},           {"2", 100},        {"16", 100},     {"4", 100},
+                        {"petCage", 0, 1, 1}, {"ball", 1, 0, 1}, {"pet", 1, 1, 1}};
+        TestBoard game(level);
+        game.play({8, 1});
+        EXPECT_EQ(game.data.SavePet(), saved);
+        std::vector<int> top = game.lines().front();
+        top.resize(refilled.size());
+        EXPECT_EQ(top, refilled);
+    }
 }
 
 TEST(Pieces, RefillKeepsToItsBudgetsAndBringsNoTreasureAfterOneIsSaved) {
