@@ -6,8 +6,8 @@ namespace treasure {
 
 UnitList Bomb::getErase(const GameMapData& board) {
     UnitList list = board.GetAround(*this);
-    // Only a booster bomb aimed at an empty cell with nothing around it has nothing to do.
-    if (!list.empty() || board.GetUnit(Line, Row)) list.push_back(shared_from_this());
+    // A bomb on the board may go off alone; a booster is not wasted like that.
+    if (!list.empty() || board.holds(*this)) list.push_back(shared_from_this());
     return list;
 }
 

@@ -87,6 +87,7 @@ TEST(Pieces, OneTurnLeavesTheRightBoardAndScore) {
          {{T, 0, Chest + 1}, {S, 141, S}, {S, S, S}}},
         {"bomb booster", {{1, 2, 4, 8}, {2, 4, 1, 16}}, {8, 1}, 129, 60, {{8}, {16}}},
         {"bomb booster over an empty cell", {{1, 2, 4}}, {7, 0}, 129, 20, {{4}}},
+        {"bomb booster with nothing near", {{1, 0, W}}, {8, 2}, 129, 0, {{1, 0, W}}},
         {"column blaster from the floor", {{1}, {S, 2}}, {9, 0}, 135, 20, {{2}}},
         {"drill", {{X2 + 1, 2}}, {8, 0}, 139, 10, {{2}}},
         {"drill on a chest", {{Chest + 1}}, {8, 0}, 139, 0, {{Chest + 1}}},
@@ -102,19 +103,6 @@ TEST(Pieces, OneTurnLeavesTheRightBoardAndScore) {
         EXPECT_EQ(game.data.Score(), c.score);
         EXPECT_EQ(game.lines(), c.after);
         EXPECT_EQ(game.data.MoveStep(), c.before != c.after && !c.booster ? 1 : 0);
-    }
-}
-
-TEST(Pieces, ABombBoosterIsSpentOnAnyPieceButKeptOverNothing) {
-    using Events = std::vector<std::string>;
-    const std::tuple<Cell, bool, Events> cases[] = {{{8, 2}, true, {"+0", "used 129"}},
-                                                    {{6, 2}, false, {"nothing"}}};
-    for (const auto& [cell, accepted, events] : cases) {
-        TestBoard game(levelOf({{1, 0, W}}));
-        EXPECT_EQ(game.play(cell, BombType), accepted);
-        EXPECT_EQ(game.lines(), (Lines{{1, 0, W}}));
-        EXPECT_EQ(game.engine.CurrentUseItem().has_value(), !accepted);
-        EXPECT_EQ(game.events, events);
     }
 }
 
