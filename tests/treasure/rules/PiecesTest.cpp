@@ -1,3 +1,5 @@
+#include <set>
+
 #include "treasure/rules/TestBoard.h"
 
 namespace treasure {
@@ -71,6 +73,18 @@ TEST(Pieces, OneTurnLeavesTheRightBoardAndScore) {
          40,
          {{T, Eater}, {S, S}}},
         {"an eater spares the treasure below", {{Eater}, {T}, {S, 1, 1}}, {8, 1}, 0, 40, {{Eater}, {T}, {S}}},
+        {"a fixed eater takes nothing",
+         {{0, T}, {T, 140}, {S, S, 1, 1}},
+         {8, 2},
+         0,
+         40,
+         {{0, T}, {T, 140}, {S, S}}},
+        {"a virus spares treasures",
+         {{T, 0, Chest + 1}, {S, 141, S}, {S, S, S, 1, 1}},
+         {8, 3},
+         0,
+         40,
+         {{T, 0, Chest + 1}, {S, 141, S}, {S, S, S}}},
         {"bomb booster", {{1, 2, 4, 8}, {2, 4, 1, 16}}, {8, 1}, 129, 60, {{8}, {16}}},
         {"bomb booster over an empty cell", {{1, 2, 4}}, {7, 0}, 129, 20, {{4}}},
         {"bomb booster with nothing near", {{1, 0, W}}, {8, 2}, 129, 0, {{1, 0, W}}},
@@ -89,6 +103,15 @@ TEST(Pieces, OneTurnLeavesTheRightBoardAndScore) {
         EXPECT_EQ(game.data.Score(), c.score);
         EXPECT_EQ(game.lines(), c.after);
         EXPECT_EQ(game.data.MoveStep(), c.before != c.after && !c.booster ? 1 : 0);
+    }
+}
+
+TEST(Pieces, TheEndOfLevelBombsFallOnDifferentBlocks) {
+    TestBoard game(levelOf(Lines(5, {1, 1, 1, 1, 1, 1, 1, 1, S})));
+    for (const auto& [moves, bombs] : {std::pair{3u, 3u}, {50u, 40u}}) {
+        const UnitList chosen = game.engine.builder().RandomBomb(static_cast<int>(moves));
+        EXPECT_EQ(std::set(chosen.begin(), chosen.end()).size(), bombs);
+        EXPECT_TRUE(std::ranges::all_of(chosen, IsBasicUnit, &UnitPtr::get));
     }
 }
 
@@ -156,15 +179,22 @@ TEST(Pieces, AnEditorSeesMasksUndrawnAndEveryCellByItsType) {
 }
 
 TEST(Pieces, RefillFollowsTheTableAndTheSeed) {
-    Level level = refillLevelOf({{8, 8, 8}}, 10, 9000);
-    level.random = {{"1", 100},           {"2", 100},        {"16", 100},     {"4", 100},
-                    {"petCage", 0, 1, 1}, {"ball", 1, 0, 1}, {"pet", 1, 1, 1}};
-    EXPECT_THAT(TestBoard(level).engine.builder().Random(3, false), testing::ElementsAre(1, 1, 4));
-
-    TestBoard game(level);
-    game.play({8, 0});
-    EXPECT_THAT(game.lines().front(),
-                testing::ElementsAre(4, 1537, 1, S, S, S, S, S, S));  // last column first
+    // The first refill of each board fills the top cells of columns 0 to 2, last column first.
+    const std::tuple<Lines, int, std::vector<int>> cases[] = {
+        {{{8, 8, 8}}, 0, {4, 1537, 1}},  // the chest comes by the top-up
+        {{{T, 8, 8}}, 1, {4, 1, 1}},     // a treasure saved in the turn stops the top-up
+    };
+    for (const auto& [lines, saved, refilled] : cases) {
+        Level level = refillLevelOf(lines, 10, 9000);
+        level.random = {{"1", 100},           {"2", 100},        {"16", 100},     {"4", 100},
+                        {"petCage", 0, 1, 1}, {"ball", 1, 0, 1}, {"pet", 1, 1, 1}};
+        TestBoard game(level);
+        game.play({8, 1});
+        EXPECT_EQ(game.data.SavePet(), saved);
+        std::vector<int> top = game.lines().front();
+        top.resize(refilled.size());
+        EXPECT_EQ(top, refilled);
+    }
 }
 
 TEST(Pieces, RefillKeepsToItsBudgetsAndBringsNoTreasureAfterOneIsSaved) {

@@ -9,8 +9,8 @@ namespace treasure {
 inline Level randomLevel(foundation::Random& random) {
     const auto below = [&](int n) { return random.getNextInt() % n; };
     const auto anyCode = [&] {
-        constexpr int kOthers[] = {0,   0,   32,  65,  67,  72,  128, 132, 132,
-                                   136, 204, 240, 251, 253, 253, 254, 255};
+        constexpr int kOthers[] = {0,   0,   16,  31,  32,  65,  67,  72,  128, 132,
+                                   132, 136, 204, 240, 251, 253, 253, 254, 255};
         constexpr int kLayers[] = {1, 1, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11, 19};
         constexpr int kOuterLayers[] = {1, 2, 5, 8, 11};
         const int kind = below(3);

@@ -55,6 +55,19 @@ TEST(Turn, ARocketGoesAloneAndNothingInterruptsItsWait) {
     EXPECT_THAT(game.events, ElementsAre("erased 1", "erased 2", "+200", "erased 2", "+10", "used 138"));
 }
 
+TEST(Turn, AnOrbHitsAfterItsWaitAndTakesNoTapMeanwhile) {
+    TestBoard game(levelOf({{kOrbCode + 2, 1, 2}, {2, 1, 1}}));
+    game.engine.tap({7, 0});
+    for (int tick = 0; tick < Game::DefaultAnimationFrame; ++tick) {
+        EXPECT_EQ(game.engine.tap({8, 1}), TapResult::Ignored);
+        game.tick(1);
+    }
+    EXPECT_THAT(game.events, IsEmpty());
+    game.tick(1);
+    EXPECT_THAT(game.events, ElementsAre("erased 3", "+60"));
+    EXPECT_EQ(game.engine.tap({8, 1}), TapResult::Accepted);
+}
+
 TEST(Turn, ATapDuringATurnTakesOverAndAQueuedSpecialGoesOffOnce) {
     TestBoard game(levelOf({{4}, {133}, {BombType, BombType, 1}}));
     game.engine.tap({8, 0});
