@@ -125,6 +125,8 @@ public:
 
     /// The board as cell codes, -1 for an empty cell, without the leading lines that are played out.
     CodeGrid getCurrentMap() const;
+    /// Builds the dump of every line and lets it go: a hook for a debugger, with no effect.
+    void traceMsg() const { [[maybe_unused]] const CodeGrid lines = getCurrentMap(); }
 
 protected:
     /// Movable pieces, and lock cages: what the window may not simply scroll past.
