@@ -279,11 +279,16 @@ TEST(MapTest, ADoubleTapOnATopBarButtonAndOneCloseLeaveTheMapFree) {
                           save.localData.systemDate = data::Date{2026, 3, 9};
                       }});
     game.toMap();
-    for (const std::string_view button : {"button 38", "button 39", "button 43", "button 45", "button 20"}) {
-        SCOPED_TRACE(button);
-        const rt::Node* node = game.find(button);
-        ASSERT_TRUE(node);
-        const rt::Point at = GameHarness::centerOf(*node);
+    // The backpack, the gift packs, the dish, the first-purchase pack, and the plus of lives and of gems.
+    std::vector<rt::Node*> buttons;
+    for (const std::string_view name : {"button 38", "button 39", "button 43", "button 45"})
+        buttons.push_back(game.find(name));
+    for (rt::Node* plus : game.findNodes([](rt::Node& node) { return node.name() == "button 20"; }))
+        buttons.push_back(plus);
+    ASSERT_THAT(buttons, testing::AllOf(testing::SizeIs(6), testing::Each(testing::NotNull())));
+    for (const rt::Node* button : buttons) {
+        SCOPED_TRACE(button->name());
+        const rt::Point at = GameHarness::centerOf(*button);
         game.tap(at);
         game.tap(at);
         game.settle();
