@@ -98,6 +98,25 @@ TEST(MapTest, ANewPlayerPlaysTheFirstLevelFromItsMarkAndComesBackToItsStars) {
     EXPECT_EQ(data::user().getLife(), 9);
 }
 
+TEST(MapTest, MarksShowTheBestStarsAndOneForAPassedLevelWithoutARecord) {
+    GameHarness game({.maxLevel = 41, .stars = 2, .edit = [](data::PlayerRecord& save) {
+                          save.serverData.lvData.erase(3);
+                          save.serverData.lvData[2].stars = 3;
+                      }});
+    game.toMap();
+    ASSERT_TRUE(game.find("3/17"));
+    EXPECT_THAT(openLevels(game), ElementsAre(41));
+    EXPECT_EQ(marksOnScreen(game).at(41)->stars()->starNum(), 0);
+    for (int page = 0; page < 2; ++page) {
+        app::ScreenMoveCenter::backPage();
+        game.advance(0.5);
+    }
+    const auto marks = marksOnScreen(game);
+    EXPECT_EQ(marks.at(1)->stars()->starNum(), 2);
+    EXPECT_EQ(marks.at(2)->stars()->starNum(), 3);
+    EXPECT_EQ(marks.at(3)->stars()->starNum(), 1);
+}
+
 TEST(MapTest, TheStoredPageIsShownAsFarAsItStillExists) {
     const struct {
         int maxLevel, stored;
