@@ -245,6 +245,24 @@ TEST(MapTest, WithoutALifeAMarkOpensTheLivesWindow) {
     EXPECT_EQ(app::mainValue().SELECTED_LEVEL(), 2);
 }
 
+TEST(MapTest, TheStartPanelShowsTheGoalsAndKeepsTheFirstSuperItemChosenInTheRun) {
+    GameHarness game({.maxLevel = 6});
+    game.toMap();
+    auto& chosen = app::GameController::getInstance().superItemId;
+    for (const int expected : {139, 129}) {
+        game.tap(marksOnScreen(game).at(5));
+        auto* panel = game.waitForPanel<StartPanel>();
+        ASSERT_TRUE(panel);
+        for (const char* part : {"获得9000分", "收集1个宝藏", "icon 61", "icon 60"})
+            EXPECT_TRUE(game.find(part, panel)) << part;
+        EXPECT_EQ(chosen.at(5), expected);
+        game.tap(game.find(kClose, panel));
+        game.waitForNoPanel();
+        EXPECT_EQ(data::user().getLife(), 10);
+        chosen[5] = 129;
+    }
+}
+
 TEST(MapTest, ALevelWhoseFileCannotBeReadCostsNoLifeAndStartsNothing) {
     // More levels are open than are shipped, and the first of them has not arrived.
     GameHarness game({.maxLevel = 320});
