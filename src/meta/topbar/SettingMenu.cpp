@@ -1,5 +1,7 @@
 #include "meta/topbar/SettingMenu.h"
 
+#include <pugixml.hpp>
+
 #include "app/Main.h"
 #include "app/sound/SoundManager.h"
 #include "app/ui/PanelOpeners.h"
@@ -45,6 +47,7 @@ void openAnnouncement() {
         if (!notice.getNoticeNoWeb()) notice.explainDataXml(*foundation::FileUtil::readXML(kOfflineNotices));
     } catch (const foundation::DataFileError& error) {
         rt::log("[SettingMenu] {}; there are no offline notices", error.what());
+        notice.explainDataXml(pugi::xml_document{});
     }
     PanelManager::getInstance().showAdsNoWebPanel();
 }

@@ -1,13 +1,19 @@
 #include <fmt/core.h>
 
 #include "Gallery.h"
+#include "app/Main.h"
 #include "app/MainValue.h"
 #include "app/swipe/ScreenMoveCenter.h"
+#include "data/DataManager.h"
 #include "data/save/SaveRecords.h"
+#include "data/tables/SuperItemKit.h"
 #include "meta/gate/UnlockBlockPanel.h"
+#include "meta/start/StartPanelItem.h"
+#include "meta/start/StartPanelSuperItem.h"
 #include "meta/topbar/TopBar.h"
 #include "support/GameHarness.h"
 #include "toolkit/factory/ConstUIValue.h"
+#include "treasure/rules/Level.h"
 
 namespace {
 
@@ -51,7 +57,13 @@ GALLERY_SCREEN(map_regions) {
 
 GALLERY_SCREEN(region_gate) {
     for (const int level : {20, 300}) {
-        GameHarness game(playerAt(level, true));
+        support::PreparedSave save = playerAt(level, true);
+        // Three stars on every level open the first gate for free.
+        if (level == 20)
+            save = {.maxLevel = 21, .stars = 3, .gems = 128, .edit = [](data::PlayerRecord& record) {
+                        record.localData.uData.max_level = 20;
+                    }};
+        GameHarness game(save);
         game.toMap();
         turnPage(game);
         if (level == 20) album.save(game, "gold-lock");
@@ -70,6 +82,34 @@ GALLERY_SCREEN(start_panel) {
         game.advance(2);
         album.save(game, fmt::format("level{}", level));
     }
+}
+
+// Nothing puts these slots on the panel, so they are shown in rows over it.
+GALLERY_SCREEN(start_panel_slots) {
+    GameHarness game({.maxLevel = 23, .items = {{139, 3}, {135, 1}}});
+    game.toMap();
+    app::mainValue().setSELECTED_LEVEL(23);
+    app::PanelManager::getInstance().addStartPanel();
+    game.advance(2);
+    data::user().setLvUp(true);
+    const auto slots = meta::StartPanelItem::makeSlots();
+    meta::StartPanelItem::fillSlots(slots);
+    double x = 90;
+    for (const auto& slot : slots)
+        app::Main::gameStage().addChild(slot)->setPosition({std::exchange(x, x + 92), 660});
+    data::SuperItemKit::setSingleData(23, std::vector<treasure::SuperItem>{{.id = 129}, {.id = 135}});
+    x = 170;
+    for (const int id : {129, 135, 1024}) {
+        const auto choice = app::Main::gameStage().add<meta::StartPanelSuperItem>(id);
+        choice->setPosition({std::exchange(x, x + 150), 880});
+        auto* slot = choice.get();
+        choice->play(!slot->getUnlockStatus()      ? meta::StartPanelSuperItem::Type_Locked
+                     : !slot->getAvailableStatus() ? meta::StartPanelSuperItem::Type_UnUsed
+                     : id == 129                   ? meta::StartPanelSuperItem::Type_Selected
+                                                   : meta::StartPanelSuperItem::Type_Unlock);
+    }
+    game.advance(1);
+    album.save(game, "slots");
 }
 
 GALLERY_SCREEN(settings_menu) {
