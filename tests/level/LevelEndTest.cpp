@@ -182,6 +182,7 @@ TEST(LevelEndTest, AWinUnderTheQuitDialogClosesIt) {
     GameUI::GetInstance().showGameResultPanelByResult(treasure::GameStateType::QuitGame);
 
     EXPECT_TRUE(table.player.waitForResult());
+    table.game.awaitIo();  // the result's report, before its time-out could pass
     table.game.advance(10);
     EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=1&")));
 }
@@ -196,6 +197,7 @@ TEST(LevelEndTest, QuittingDropsTheOfferThatWaitsBehindTheDialog) {
     EXPECT_FALSE(table.game.find<MovesPanel>());
 
     EXPECT_FALSE(table.player.waitForResult());
+    table.game.awaitIo();  // the result's report, before its time-out could pass
     table.game.advance(10);
     EXPECT_THAT(table.events("play"), ElementsAre(StartsWith("result=[-4]")));
     EXPECT_EQ(table.topPanel(), &EndPanel::getInstance());
