@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "data/tables/Goods.h"
 #include "level/Table.h"
+#include "level/boosters/FreeBar.h"
+#include "level/hud/GameMoves.h"
 #include "level/hud/GameScenePanel.h"
 #include "level/hud/StarTrack.h"
 
@@ -42,6 +47,43 @@ TEST(HudTest, ABlastShakesTheBoardBackToItsPlace) {
     EXPECT_TRUE(table.game.advanceUntil([&] { return table.player.at({0, 0}) != rest; }, 0.2));
     table.game.advance(0.6);
     EXPECT_EQ(table.player.at({0, 0}), rest);
+}
+
+/// The tutorial's lessons cut their holes around these places of a 640 × 960 screen.
+TEST(HudTest, ThePartsStandWhereTheLessonsPointAtThem) {
+    LevelDraft draft = refillLevel(5, {100, 200, 300});
+    draft.treasures = 1;
+    draft.clearPercent = 50;
+    draft.superItem = {data::GoodsId::kHammer, 300};
+    Table table(draft);
+    const auto expectWithin = [](rt::Rect hole, const rt::Node& part, double fill) {
+        constexpr double kSlack = 4;
+        const rt::Rect shown = part.getBounds(nullptr);
+        EXPECT_GE(shown.x, hole.x - kSlack);
+        EXPECT_GE(shown.y, hole.y - kSlack);
+        EXPECT_LE(shown.x + shown.width, hole.x + hole.width + kSlack);
+        EXPECT_LE(shown.y + shown.height, hole.y + hole.height + kSlack);
+        EXPECT_GE(shown.width, fill * hole.width);
+    };
+    const auto expectNear = [](rt::Point middle, rt::Point shown, double radius) {
+        EXPECT_LT(std::hypot(shown.x - middle.x, shown.y - middle.y), radius);
+    };
+    {
+        SCOPED_TRACE("the goal panel");
+        expectWithin({98, 2, 438, 168}, *GameScenePanel::getInstance().getChildAt(0), 0.9);
+    }
+    {
+        SCOPED_TRACE("the score bar");
+        expectWithin({0, 140, 640, 102}, *table.game.find<StarTrack>(), 0.9);
+    }
+    {
+        SCOPED_TRACE("the moves");
+        expectNear({45, 35}, table.game.centerOf(*table.game.find("5", table.game.find<GameMoves>())), 40);
+    }
+    {
+        SCOPED_TRACE("the gauge");
+        expectNear({590, 910}, FreeBar::getInstance().localToGlobal({-38, -35}), 40);
+    }
 }
 
 }  // namespace
