@@ -5,6 +5,7 @@
 #include "level/boosters/FreeBar.h"
 #include "level/hud/GameMoves.h"
 #include "level/hud/GameScenePanel.h"
+#include "level/hud/GameTween.h"
 #include "level/hud/StarTrack.h"
 
 namespace level {
@@ -47,6 +48,22 @@ TEST(HudTest, ABlastShakesTheBoardBackToItsPlace) {
     EXPECT_TRUE(table.game.advanceUntil([&] { return table.player.at({0, 0}) != rest; }, 0.2));
     table.game.advance(0.6);
     EXPECT_EQ(table.player.at({0, 0}), rest);
+}
+
+TEST(HudTest, ASteppedRunUpdatesOnceATickAndEndsOnOne) {
+    GameTween runner;
+    const int shaken = 0;
+    std::vector<double> ofShaken, ofNone;
+    runner.RunAnimation(&shaken, 0.35, 0.05, [&](double t, GameTween::Record&) { ofShaken.push_back(t); });
+    runner.RunAnimation(nullptr, 0.1, 0.05, [&](double t, GameTween::Record&) { ofNone.push_back(t); });
+    runner.onWorldTimerRunHandler(0.2);  // a long frame does not catch up
+    runner.onWorldTimerRunHandler(0.01);
+    runner.Kill(&shaken);
+    runner.onWorldTimerRunHandler(1);
+
+    using testing::DoubleNear;
+    EXPECT_THAT(ofShaken, ElementsAre(0, DoubleNear(0.2 / 0.35, 1e-9), DoubleNear(0.21 / 0.35, 1e-9), 1));
+    EXPECT_THAT(ofNone, ElementsAre(0, 1));
 }
 
 /// The tutorial's lessons cut their holes around these places of a 640 × 960 screen.
