@@ -6,7 +6,9 @@
 #include "level/boosters/IBar_Item.h"
 #include "level/boosters/ItemBar.h"
 #include "level/boosters/MouseItem.h"
+#include "level/hud/RewardScore.h"
 #include "meta/topbar/TopBar.h"
+#include "support/TutorialGame.h"
 
 namespace level {
 namespace {
@@ -133,15 +135,49 @@ TEST(BoosterTest, TheFullGaugeGivesItsItemOnceForFree) {
     EXPECT_THAT(table.events("play"), ElementsAre(HasSubstr("used_consumables=1&")));
 }
 
-TEST(BoosterTest, AnOfferOrAResultDropsThePickedBooster) {
-    for (const int passMark : {900, 40}) {
-        Table table(refillLevel(1, {passMark, 1000, 2000}), {.maxLevel = kLevel, .gems = 10});
+TEST(BoosterTest, TheGaugeLessonLendsNothingOnceItIsOver) {
+    support::TutorialGame game({.maxLevel = kLevel, .gems = 10, .items = {{kHammer, 2}}});
+    game.begin(3);
+    // The lesson's aim points at a cell that is empty by then, so the lesson ends with the gauge's step.
+    game.addSteps(R"(<item id="42" trigger="1"><layer/><layer tp="2" rects="272,205,90,90"/></item>)");
+    game.doStep();
+    game.playUntilStep();
+    ASSERT_EQ(game.step(), FreeBar::kFullStep);
+    game.doStep();
+    ASSERT_EQ(game.step(), 0);
+
+    support::LevelPlayer player(game);
+    const auto useOn = [&](int itemId) {
+        if (itemId != 0) player.tapBooster(itemId);
+        const treasure::UnitPtr block = GameUI::Core().MapData().FindUnit(treasure::IsBasicUnit);
+        ASSERT_TRUE(block);
+        game.tapAndWait(player.at(block->cell()));
+        EXPECT_FALSE(GameUI::Core().CurrentUseItem());
+    };
+    useOn(0);  // the gauge's drill, in hand since its step
+    useOn(kHammer);
+    EXPECT_EQ(data::user().getUserItemCount(kHammer), 1);
+    EXPECT_EQ(Table::gems(), 10);
+}
+
+TEST(BoosterTest, AnOfferTheBonusOrAResultDropsThePickedBooster) {
+    const struct {
+        const char* next;
+        LevelDraft draft;
+    } cases[] = {{"the moves offer", refillLevel(1, {900, 1000, 2000})},
+                 {"the result", refillLevel(1, {40, 1000, 2000})},
+                 {"the clearance bonus", {.lines = {{1, 1, 1}}, .stars = {40, 1000, 90'000}}}};
+    for (const auto& [next, draft] : cases) {
+        SCOPED_TRACE(next);
+        Table table(draft, {.maxLevel = kLevel, .gems = 10});
         table.player.tapCell({8, 0});
         table.player.tapBooster(kHammer);
         ASSERT_TRUE(isPicked());
         table.player.waitUntilSettled();
-        table.game.advanceUntil([] { return Table::topPanel() != nullptr; });
-        expectNothingPicked();
+        ASSERT_TRUE(
+            table.game.advanceUntil([&] { return Table::topPanel() || table.game.find<RewardScore>(); }));
+        EXPECT_FALSE(GameUI::Core().CurrentUseItem());
+        EXPECT_FALSE(GameUI::GetInstance().getMouseItem().isShowing());
         EXPECT_FALSE(table.game.find("BlockBuster"));
         EXPECT_EQ(table.gems(), 10);
     }

@@ -40,6 +40,7 @@ TEST(EndPanelTest, TheLifeOfThreeStarsPaysForTheNextLevel) {
     table.game.tapButton("下一关");
     table.player.waitForStart();
     EXPECT_EQ(app::mainValue().SELECTED_LEVEL(), kLevel + 1);
+    EXPECT_EQ(highest(), kLevel + 1);
     EXPECT_EQ(table.lives(), 0);
 }
 

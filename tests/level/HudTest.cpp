@@ -1,5 +1,11 @@
+#include <cmath>
+
+#include "data/tables/Goods.h"
 #include "level/Table.h"
+#include "level/boosters/FreeBar.h"
+#include "level/hud/GameMoves.h"
 #include "level/hud/GameScenePanel.h"
+#include "level/hud/GameTween.h"
 #include "level/hud/StarTrack.h"
 
 namespace level {
@@ -42,6 +48,59 @@ TEST(HudTest, ABlastShakesTheBoardBackToItsPlace) {
     EXPECT_TRUE(table.game.advanceUntil([&] { return table.player.at({0, 0}) != rest; }, 0.2));
     table.game.advance(0.6);
     EXPECT_EQ(table.player.at({0, 0}), rest);
+}
+
+TEST(HudTest, ASteppedRunUpdatesOnceATickAndEndsOnOne) {
+    GameTween runner;
+    const int shaken = 0;
+    std::vector<double> ofShaken, ofNone;
+    runner.RunAnimation(&shaken, 0.35, 0.05, [&](double t, GameTween::Record&) { ofShaken.push_back(t); });
+    runner.RunAnimation(nullptr, 0.1, 0.05, [&](double t, GameTween::Record&) { ofNone.push_back(t); });
+    runner.onWorldTimerRunHandler(0.2);  // a long frame does not catch up
+    runner.onWorldTimerRunHandler(0.01);
+    runner.Kill(&shaken);
+    runner.onWorldTimerRunHandler(1);
+
+    using testing::DoubleNear;
+    EXPECT_THAT(ofShaken, ElementsAre(0, DoubleNear(0.2 / 0.35, 1e-9), DoubleNear(0.21 / 0.35, 1e-9), 1));
+    EXPECT_THAT(ofNone, ElementsAre(0, 1));
+}
+
+/// The tutorial's lessons cut their holes around these places of a 640 × 960 screen.
+TEST(HudTest, ThePartsStandWhereTheLessonsPointAtThem) {
+    LevelDraft draft = refillLevel(5, {100, 200, 300});
+    draft.treasures = 1;
+    draft.clearPercent = 50;
+    draft.superItem = {data::GoodsId::kHammer, 300};
+    Table table(draft);
+    const auto expectWithin = [](rt::Rect hole, const rt::Node& part, double fill) {
+        constexpr double kSlack = 4;
+        const rt::Rect shown = part.getBounds(nullptr);
+        EXPECT_GE(shown.x, hole.x - kSlack);
+        EXPECT_GE(shown.y, hole.y - kSlack);
+        EXPECT_LE(shown.x + shown.width, hole.x + hole.width + kSlack);
+        EXPECT_LE(shown.y + shown.height, hole.y + hole.height + kSlack);
+        EXPECT_GE(shown.width, fill * hole.width);
+    };
+    const auto expectNear = [](rt::Point middle, rt::Point shown, double radius) {
+        EXPECT_LT(std::hypot(shown.x - middle.x, shown.y - middle.y), radius);
+    };
+    {
+        SCOPED_TRACE("the goal panel");
+        expectWithin({98, 2, 438, 168}, *GameScenePanel::getInstance().getChildAt(0), 0.9);
+    }
+    {
+        SCOPED_TRACE("the score bar");
+        expectWithin({0, 140, 640, 102}, *table.game.find<StarTrack>(), 0.9);
+    }
+    {
+        SCOPED_TRACE("the moves");
+        expectNear({45, 35}, table.game.centerOf(*table.game.find("5", table.game.find<GameMoves>())), 40);
+    }
+    {
+        SCOPED_TRACE("the gauge");
+        expectNear({590, 910}, FreeBar::getInstance().localToGlobal({-38, -35}), 40);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ TEST(LevelEndTest, TheBonusOfATallLevelEndsOnTheShareCleared) {
     EXPECT_EQ(table.lives(), 5);
 }
 
+TEST(LevelEndTest, WithNoBlockToCountTheBonusShowsTheTrueAward) {
+    // The stone counts as a block, but the bonus has no block to take off.
+    Table table({.lines = {{1, 1, treasure::StoneType}}, .stars = {10, 200, 900'000}});
+    table.player.play({8, 0});
+    ASSERT_EQ(table.rules().clearedPercent(), 66);
+    ASSERT_TRUE(table.game.advanceUntil([&] { return table.game.find<RewardScore>(); }));
+    EXPECT_TRUE(table.game.find("+6666"));
+    const int total = table.rules().Score() + 6666;
+    ASSERT_TRUE(table.player.waitForResult());
+    EXPECT_EQ(records().getScoreByLevel(kLevel), total);
+}
+
 TEST(LevelEndTest, SpareMovesOfARefillLevelBecomeBombs) {
     Table table(refillLevel(4, {40, 3000, 900'000}));
     EXPECT_TRUE(table.game.find("4"));

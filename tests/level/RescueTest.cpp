@@ -146,6 +146,25 @@ TEST(RescueTest, ABoosterFreesAStuckBoard) {
     EXPECT_EQ(table.gems(), 0);
 }
 
+TEST(RescueTest, AStuckBoardAsksForABoosterAgainWhenItIsResumed) {
+    support::GameHarness game({.maxLevel = kLevel, .gems = 2});
+    support::LevelPlayer player(game);
+    player.enter(kLevel, stuckBoard());
+    player.play({8, 0});
+    ASSERT_TRUE(game.waitForPanel<FailUseItemPanel>());
+
+    game.setActive(false);
+    game.kill();
+    game.start();
+    game.toMap();
+    player.waitForStart();
+    EXPECT_TRUE(game.waitForPanel<FailUseItemPanel>());
+    player.tapBooster(kHammer);
+    game.waitForNoPanel();
+    player.play({8, 0});
+    EXPECT_TRUE(player.waitForResult());
+}
+
 TEST(RescueTest, AnUnaffordableBoosterOnAStuckBoardLosesWhenTheShopCloses) {
     Table table(stuckBoard());
     table.player.play({8, 0});
