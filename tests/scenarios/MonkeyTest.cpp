@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, MonkeyTest,
     testing::Values(Stage{"New", {}}, Stage{"InTheTutorial", {.maxLevel = 5, .gems = 10, .lives = 2}},
                     Stage{"AtTheFirstGate", {.maxLevel = 20, .stars = 2, .gems = 15}},
-                    Stage{"MidGame", {.maxLevel = 150, .gems = 300, .items = {{139, 3}, {129, 2}, {17, 1}}}},
+                    Stage{"MidGame", {.maxLevel = 150, .gems = 300, .items = {{139, 3}, {129, 2}, {15, 1}}}},
                     Stage{"AtTheEnd", {.maxLevel = 320, .gems = 5, .lives = 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
