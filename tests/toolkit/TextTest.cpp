@@ -127,6 +127,11 @@ TEST_F(TextTest, EveryStyleHasAllItsGlyphsAtTheirSizes) {
     }
 }
 
+TEST_F(TextTest, TheGemRewardsTitleAndCountKeepToTheirStyles) {
+    EXPECT_TRUE(inGlyphs(ui::freeText("Blue", "获得奖励")));
+    EXPECT_TRUE(inGlyphs(ui::freeText("GreenNum", "x 5")));
+}
+
 TEST_F(TextTest, OneMissingGlyphSendsTheWholeTextToTheSystemFont) {
     EXPECT_TRUE(inGlyphs(ui::text("Orange", "999")));
     EXPECT_TRUE(inGlyphs(ui::text("Blue", "分数:")));
