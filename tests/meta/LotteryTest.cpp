@@ -112,6 +112,10 @@ TEST_F(LotteryTest, TheLightStopsOnThePrizeThatWasPaidAtTheTap) {
 
     game.waitForPanel<TiShiUI>();
     EXPECT_TRUE(game.find("恭喜你获得9个宝石！"));
+    // The top of the dish's close button peeks out above the tip, but keeps still until it has gone.
+    game.tap({close.x, close.y - 20});
+    EXPECT_TRUE(app::PanelManager::getInstance().isShowing(dish));
+    EXPECT_TRUE(app::PanelManager::getInstance().isShowing(&TiShiUI::getInstance()));
     EXPECT_EQ(TopBar::BAG_NUM(), 1);
     EXPECT_THAT(reports(),
                 testing::UnorderedElementsAre(

@@ -93,12 +93,12 @@ TEST_F(TextTest, EveryStyleHasAllItsGlyphsAtTheirSizes) {
          {40, 26, 14, 23, 22, 24, 22, 24, 21, 22, 23},
          U"+-*/"
          U":%元第关神秘宝箱背包礼补充钻石体力区域解锁道具游戏内帮助公告日登陆奖励分数收集历史最高提示更新客服"
-         U"每消除温馨首手畅玩兑换码"},
+         U"每消除温馨首手畅玩兑换码获得"},
         {"GreenBtn",
          55,
          {40, 27, 23, 27, 28, 27, 27, 27, 27, 28, 27},
          U"+-*返回道具补充开启宝箱领取奖励下一关页立即恢复解锁使用确定始继续游戏知了好的购买获"},
-        {"GreenNum", 38, {24, 22, 11, 19, 18, 20, 18, 20, 18, 19, 20}, U"!?,.+-*"},
+        {"GreenNum", 38, {24, 22, 11, 19, 18, 20, 18, 20, 18, 19, 20}, U"!?,.+-*x"},
         {"HiSocre", 61, {40, 43, 21, 38, 35, 39, 36, 39, 35, 35, 39}, U"!?,.+-*"},
         {"Red",
          41,
@@ -125,6 +125,11 @@ TEST_F(TextTest, EveryStyleHasAllItsGlyphsAtTheirSizes) {
             }
         }
     }
+}
+
+TEST_F(TextTest, TheGemRewardsTitleAndCountKeepToTheirStyles) {
+    EXPECT_TRUE(inGlyphs(ui::freeText("Blue", "获得奖励")));
+    EXPECT_TRUE(inGlyphs(ui::freeText("GreenNum", "x 5")));
 }
 
 TEST_F(TextTest, OneMissingGlyphSendsTheWholeTextToTheSystemFont) {

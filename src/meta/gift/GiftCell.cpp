@@ -37,13 +37,15 @@ constexpr double kGoodsPictureScale = 0.36;
 constexpr double kBadgeScale = 0.75;
 constexpr rt::Point kBadgeAt{34, 44};
 constexpr double kPlusScale = 0.7;
+/// The share of the badge's width that lies inside its rim, where the count must stay.
+constexpr double kBadgeFace = 0.72;
 
 rt::Ptr<rt::Sprite> goodsCell(const data::GoodsCount& goods) {
     auto cell = rt::make<rt::Sprite>();
     ui::putCentered(cell, ui::scaled(ui::goodsPicture(goods.id), kGoodsPictureScale));
     const auto badge =
         ui::putCentered(cell, ui::scaled(ui::icon(ICON_LV_POINT), kBadgeScale), kBadgeAt.x, kBadgeAt.y);
-    ui::putOn(cell, ui::number("GreenNum", goods.num), badge, 0, -1);
+    ui::putOn(cell, ui::fitted(ui::number("GreenNum", goods.num), badge->width() * kBadgeFace), badge, 0, -1);
     return ui::scaled(cell, kGoodsScale);
 }
 

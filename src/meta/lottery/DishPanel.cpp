@@ -5,6 +5,7 @@
 #include "app/AssetsManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/ui/PanelManager.h"
+#include "app/ui/Veil.h"
 #include "data/DataManager.h"
 #include "data/tables/BtnCost.h"
 #include "meta/lottery/DishCell.h"
@@ -57,12 +58,14 @@ void grant(const DishPrize& prize) {
     }
 }
 
-void showPrizeTip(const DishPrize& prize) {
+/// Whether the tip went up.
+bool showPrizeTip(const DishPrize& prize) {
     TopBar::getInstanse().addBottomBtnIcon(TopBar::BAG_TYPE);
     TiShiUI& tip = TiShiUI::getInstance();
-    if (!app::PanelManager::getInstance().prepareToShow(&tip)) return;
+    if (!app::PanelManager::getInstance().prepareToShow(&tip)) return false;
     tip.setData(TiShiUI::DISHI_REWARD_UI, std::to_string(prize.id), prize.count);
     tip.show();
+    return true;
 }
 
 }  // namespace
@@ -95,6 +98,7 @@ DishPanel::DishPanel()
 }
 
 void DishPanel::setData() {
+    ui::release(veil_);
     for (int row = 0; row < std::ssize(cells_); ++row) {
         cells_[row]->setData(DishRandom::_random[row], row < kCentrePlace ? row : row + 1);
     }
@@ -102,6 +106,8 @@ void DishPanel::setData() {
 }
 
 void DishPanel::onWorldTimerRunHandler(double seconds) {
+    // Only the top panel is ticked, so the tip over the dish has gone.
+    ui::release(veil_);
     if (!spin_) return;
     spin_->stepSeconds += seconds;
     if (spin_->stepSeconds <= kDarkSeconds) return;
@@ -179,7 +185,12 @@ void DishPanel::onPlayComplete(const DishPrize& prize) {
         celebration_->display()->removeFromParent();
     }
     setTouchable(true);
-    rt::delayedCall(this, kTipDelaySeconds, [prize] { showPrizeTip(prize); });
+    rt::delayedCall(this, kTipDelaySeconds, [this, prize] {
+        // The tip is smaller than the dish, whose rim and close button would otherwise stay bright and live.
+        if (!showPrizeTip(prize)) return;
+        veil_ = add<app::Veil>();
+        veil_->setPosition(globalToLocal({0, 0}));
+    });
 }
 
 }  // namespace meta

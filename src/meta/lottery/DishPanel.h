@@ -8,7 +8,8 @@
 
 namespace rt {
 class Armature;
-}
+class Quad;
+}  // namespace rt
 
 namespace meta {
 
@@ -56,6 +57,7 @@ private:
     int costNum_;
     std::optional<Spin> spin_;  // while the light runs
     std::size_t ringPosition_ = 0;
+    rt::Ptr<rt::Quad> veil_;  // over the dish while its prize tip shows
 };
 
 }  // namespace meta

@@ -26,9 +26,9 @@ struct NumberStyle {
     double alpha = 1;
     double drop = 0;
 };
-constexpr NumberStyle kNewestNumber{"AntPoint", 0.95, 98};
-constexpr NumberStyle kOpenNumber{"Gray", 1, 92};
-constexpr NumberStyle kClosedNumber{"AntPoint", 0.7, 88, 0.5, 16};
+constexpr NumberStyle kNewestNumber{"AntPoint", 0.95, 90};
+constexpr NumberStyle kOpenNumber{"Gray", 1, 84};
+constexpr NumberStyle kClosedNumber{"AntPoint", 0.7, 80, 0.5, 16};
 
 }  // namespace
 

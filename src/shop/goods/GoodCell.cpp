@@ -11,6 +11,8 @@ using namespace toolkit;
 constexpr rt::Point kPlatePlace{0.3, 0.36};
 constexpr double kPlateScale = 0.8;
 constexpr double kPlusScale = 0.6;
+/// The share of the plate's width that lies inside its rim, where the count must stay.
+constexpr double kPlateFace = 0.72;
 
 }  // namespace
 
@@ -18,7 +20,7 @@ GoodCell::GoodCell(const rt::Ptr<rt::Node>& picture, int count) {
     ui::putCentered(this, picture);
     const auto plate = ui::putCentered(this, ui::scaled(ui::icon(ICON_LV_POINT), kPlateScale),
                                        picture->width() * kPlatePlace.x, picture->height() * kPlatePlace.y);
-    ui::putOn(this, ui::fitted(ui::number("GreenNum", count), plate->width()), plate);
+    ui::putOn(this, ui::fitted(ui::number("GreenNum", count), plate->width() * kPlateFace), plate);
 }
 
 rt::Ptr<rt::Sprite> GoodCell::row(const std::vector<data::GoodsCount>& goods, double pictureScale,

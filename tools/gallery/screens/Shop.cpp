@@ -51,10 +51,16 @@ GALLERY_SCREEN(gem_shop) {
     Studio game(album);
     game.panels().addBuyGemsPanel();
     game.shoot();
-    double y = 290;
+    // The tags of packs 5, 6, 7 and 9, each between its pack's picture and price.
+    constexpr double kColumnX[] = {121, 391};
+    constexpr double kFirstY = 526;
+    constexpr double kRowPitch = 250;
+    int cell = 0;
     for (const int id : {5, 6, 7, 9}) {
-        rt::stage().add<shop::ShopLabel>(id, "+20%")->setPosition(255, y);
-        y += 110;
+        rt::stage()
+            .add<shop::ShopLabel>(id, "+20%")
+            ->setPosition(kColumnX[cell % 2], kFirstY + cell / 2 * kRowPitch);
+        ++cell;
     }
     game.shoot("labels");
 }
