@@ -40,6 +40,34 @@ TEST(HudTest, GoalsAreTickedAsTheyAreMet) {
     EXPECT_EQ(bar.getExitType(), GameStateType::Succeed);
 }
 
+TEST(HudTest, StarsKeepApartAndTheFillMeetsEachAsItIsWon) {
+    // In track lengths: the least distance between marks, and the first mark's clearance of the number.
+    constexpr double kGap = 56.0 / 470, kFirst = 30.0 / 470;
+    struct Case {
+        std::array<int, 3> thresholds;
+        std::array<double, 3> marks;
+    };
+    const Case cases[] = {{{1000, 3000, 5000}, {0.2, 0.6, 1}},
+                          {{9800, 9900, 10'000}, {1 - 2 * kGap, 1 - kGap, 1}},
+                          {{100, 3000, 60'000}, {kFirst, kFirst + kGap, 1}},
+                          {{0, 0, 0}, {1 - 2 * kGap, 1 - kGap, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thresholds[0]);
+        const auto marks = StarTrack::marksOf(c.thresholds);
+        for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_NEAR(marks[i], c.marks[i], 1e-9);
+    }
+
+    Table table({.lines = chequered(3), .stars = {9800, 9900, 10'000}});
+    const StarTrack& track = *table.game.find<StarTrack>();
+    const auto marks = StarTrack::marksOf({9800, 9900, 10'000});
+    EXPECT_EQ(track.shareOf(-5), 0);
+    EXPECT_NEAR(track.shareOf(4900), marks[0] / 2, 1e-9);
+    EXPECT_NEAR(track.shareOf(9800), marks[0], 1e-9);
+    EXPECT_NEAR(track.shareOf(9850), (marks[0] + marks[1]) / 2, 1e-9);
+    EXPECT_EQ(track.shareOf(10'000), 1);
+    EXPECT_EQ(track.shareOf(50'000), 1);
+}
+
 TEST(HudTest, ABlastShakesTheBoardBackToItsPlace) {
     Table table({.lines = chequered(3) + filled(1, 1)}, {.maxLevel = kLevel, .gems = 10});
     const rt::Point rest = table.player.at({0, 0});

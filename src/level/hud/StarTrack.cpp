@@ -17,6 +17,9 @@ constexpr double kNumberX = 56;
 constexpr double kNumberScale = 0.56;
 constexpr double kTrackLeft = 100;
 constexpr double kTrackLength = StarTrack::kWidth - 130;
+/// Marks this close or closer would cover each other or the level's number.
+constexpr double kMarkGap = 56 / kTrackLength;
+constexpr double kFirstMark = 30 / kTrackLength;
 constexpr double kSocketScales[] = {0.68, 0.68, 0.92};
 /// Brings a won star to the size of its socket.
 constexpr double kStarScale = 0.42;
@@ -27,19 +30,40 @@ constexpr double kPopSeconds = 0.45;
 }  // namespace
 
 StarTrack::StarTrack(int level, const std::array<int, 3>& thresholds)
-    : thresholds_(thresholds), bar_(add<Clip>("gameui/ScoreBar")) {
+    : thresholds_(thresholds), marks_(marksOf(thresholds)), bar_(add<Clip>("gameui/ScoreBar")) {
     bar_->hold("1");
     ui::putCentered(this, ui::scaled(ui::number("HiSocre", level), kNumberScale), kNumberX, kMiddleY);
     for (std::size_t i = 0; i < sockets_.size(); ++i) {
-        sockets_[i] = ui::put(this, rt::make<rt::Sprite>(),
-                              kTrackLeft + shareOf(thresholds[i]) * kTrackLength, kMiddleY);
+        sockets_[i] = ui::put(this, rt::make<rt::Sprite>(), kTrackLeft + marks_[i] * kTrackLength, kMiddleY);
         sockets_[i]->setScale(kSocketScales[i]);
         ui::putCentered(sockets_[i], ui::icon(ICON_EMPTY_STAR));
     }
 }
 
+std::array<double, 3> StarTrack::marksOf(const std::array<int, 3>& thresholds) {
+    std::array<double, 3> marks{};
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i] = thresholds.back() > 0
+                       ? std::clamp(static_cast<double>(thresholds[i]) / thresholds.back(), 0.0, 1.0)
+                       : 1;
+    // Star 3 keeps the right end; the others make room leftwards, then clear the number.
+    for (std::size_t i = marks.size() - 1; i-- > 0;) marks[i] = std::min(marks[i], marks[i + 1] - kMarkGap);
+    marks[0] = std::max(marks[0], kFirstMark);
+    for (std::size_t i = 1; i < marks.size(); ++i) marks[i] = std::max(marks[i], marks[i - 1] + kMarkGap);
+    return marks;
+}
+
 double StarTrack::shareOf(int score) const {
-    return score >= thresholds_.back() ? 1 : std::max(0.0, static_cast<double>(score) / thresholds_.back());
+    // Piecewise even between the marks, so that the fill reaches each mark as its star is won.
+    if (score <= 0) return 0;
+    double fromScore = 0, fromShare = 0;
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        if (score < thresholds_[i])
+            return fromShare + (marks_[i] - fromShare) * (score - fromScore) / (thresholds_[i] - fromScore);
+        fromScore = thresholds_[i];
+        fromShare = marks_[i];
+    }
+    return 1;
 }
 
 void StarTrack::setScore(int score) {
