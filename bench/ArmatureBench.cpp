@@ -20,7 +20,8 @@ std::vector<rt::Ptr<rt::Armature>> startBursts(const rt::ArmatureFactory& factor
     for (int i = 0; i < kBlocks; ++i) {
         bursts.push_back(factory.buildArmature("BrickEft"));
         bursts.back()->play("1", {.plays = rt::Playback::kLoop});
-        rt::stage().addChild(bursts.back()->display())->setPosition(50 + i % 9 * 66, 300 + i / 9 * 66);
+        const int row = i / 9;
+        rt::stage().addChild(bursts.back()->display())->setPosition(50 + i % 9 * 66, 300 + row * 66);
     }
     return bursts;
 }

@@ -99,7 +99,7 @@ rt::Ptr<rt::Armature> AssetsManager::creatArmature(std::string_view name) {
     return armature;
 }
 
-void AssetsManager::clearArmature(rt::Ptr<rt::Armature> armature) {
+void AssetsManager::clearArmature(const rt::Ptr<rt::Armature>& armature) {
     if (!armature || armature->disposed()) return;
     removeArmature(armature);
     foundation::LumoUtil::clearDisObj(armature->display());

@@ -44,7 +44,7 @@ public:
     /// A new armature, already on the animation clock; null when no loaded package has it.
     rt::Ptr<rt::Armature> creatArmature(std::string_view name);
     /// Takes an armature off the clock and the display, and disposes it. Null and repeats are harmless.
-    void clearArmature(rt::Ptr<rt::Armature> armature);
+    void clearArmature(const rt::Ptr<rt::Armature>& armature);
     /// Only takes it off the clock.
     void removeArmature(const rt::Ptr<rt::Armature>& armature);
     /// Releases an armature once its movement has completed.

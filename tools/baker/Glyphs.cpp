@@ -14,6 +14,7 @@ struct Block {
 
 Sheet sheetOf(const std::vector<Block>& blocks) {
     std::vector<Box> boxes;
+    boxes.reserve(blocks.size());
     for (const Block& block : blocks) boxes.push_back(block.glyphs.size);
     Sheet sheet{.size = pack(boxes)};
     for (size_t i = 0; i < blocks.size(); ++i) {

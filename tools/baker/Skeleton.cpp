@@ -70,8 +70,8 @@ private:
 
     void checkValue(const std::string& property, const Json& value) const {
         if (property == "picture") {
-            if (value != "" && !pictures_.contains(value.get<std::string>()))
-                fail("there is no picture {}", value.dump());
+            const std::string name = value;
+            if (!name.empty() && !pictures_.contains(name)) fail("there is no picture {}", value.dump());
         } else if (property == "color") {
             const std::string text = value;
             if (text.size() != 7 || text.find_last_not_of("0123456789abcdefABCDEF") != 0)
@@ -102,7 +102,7 @@ Json withAdditions(const Json& source) {
     return armatures;
 }
 
-Json compileArmature(Json armature, const Json& pictures) {
+Json compileArmature(const Json& armature, const Json& pictures) {
     expectFields(armature, "bones movements");
     Json bones = armature.value("bones", Json::array());
     Json movements = armature.value("movements", Json::object());

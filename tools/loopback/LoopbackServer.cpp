@@ -61,7 +61,7 @@ struct LoopbackServer::State {
     Response choose(const httplib::Request& request) {
         if (const auto found = files.find(request.path); found != files.end()) {
             std::vector<Response>& responses = found->second;
-            const Response next = responses.front();
+            Response next = responses.front();
             if (responses.size() > 1) responses.erase(responses.begin());
             return next;
         }
@@ -131,7 +131,7 @@ void LoopbackServer::reply(const std::string& command, const Json& members) {
 }
 
 void LoopbackServer::replyWith(const std::string& command, std::function<Json(const Json&)> members) {
-    state_->script(command, [members](const std::string& id, const Json& request) {
+    state_->script(command, [members = std::move(members)](const std::string& id, const Json& request) {
         return result(id, echo(request, members(request)));
     });
 }

@@ -24,6 +24,7 @@ struct KeyChange {
     int channel;
     int key;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): there is no pointer; the check misreads a defaulted <=>.
     auto operator<=>(const KeyChange&) const = default;
 };
 

@@ -21,7 +21,7 @@ inline rt::Ptr<rt::Image> makePicture(const char* picture) {
 /// The loading lettering, with its middle at `centre`.
 inline rt::Ptr<rt::Image> makeLoadingCaption(rt::Point centre) {
     constexpr double kScale = 0.7;
-    const auto caption = makePicture(LoadingFont);
+    auto caption = makePicture(LoadingFont);
     caption->centerPivot();
     caption->setScale(kScale);
     caption->setPosition(centre);

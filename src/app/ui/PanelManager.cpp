@@ -156,7 +156,7 @@ void PanelManager::onEntered(PanelHolder& holder) {
     holder.panel()->active();
 }
 
-void PanelManager::completeRemoval(rt::Ptr<PanelHolder> holder) {
+void PanelManager::completeRemoval(const rt::Ptr<PanelHolder>& holder) {
     // The hook may open the next panel, or this one again, so forget this showing first.
     if (std::erase(holders_, holder) == 0) return;
     const auto panel = holder->panel();

@@ -107,7 +107,7 @@ private:
     void showNext(bool isShowMask);
     void showMask(bool shown);
     void onEntered(PanelHolder& holder);
-    void completeRemoval(rt::Ptr<PanelHolder> holder);
+    void completeRemoval(const rt::Ptr<PanelHolder>& holder);
     void lockWhileEntering();
 
     std::deque<rt::Ptr<toolkit::AUI>> waiting_;

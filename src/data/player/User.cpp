@@ -116,7 +116,8 @@ void User::grantRecoveredLives(double now) {
     const int overdue = whole(now - nextRecoverTime_);
     if (overdue < 0) return;
     const int interval = recoverySeconds();
-    const int lives = std::min(changed(getLife(), overdue / interval + 1.0, true), kLifeCap);
+    const int recovered = overdue / interval + 1;
+    const int lives = std::min(changed(getLife(), recovered, true), kLifeCap);
     nextRecoverTime_ = lives == kLifeCap ? kNoRecovery : now + (interval - overdue % interval);
     storeWithNextWrite(DataManager::TIME);
     setCurrentLife(lives);

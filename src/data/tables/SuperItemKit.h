@@ -11,6 +11,7 @@ struct SuperItemKit {
     template <class Entry>
     static void setSingleData(int level, const std::vector<Entry>& entries) {
         std::vector<int> ids;
+        ids.reserve(entries.size());
         for (const Entry& entry : entries) ids.push_back(entry.id);
         keep(level, std::move(ids));
     }

@@ -38,7 +38,7 @@ constexpr double kPairOffset = 141;
 constexpr double kFadedAlpha = 0.5;
 constexpr std::string_view kFreeLabel = "解  锁";
 
-rt::Ptr<SpeBtn> sized(rt::Ptr<SpeBtn> button) {
+rt::Ptr<SpeBtn> sized(const rt::Ptr<SpeBtn>& button) {
     for (const auto& text : {button->getFont(), button->getNum()}) ui::scaled(text, kLabelScale);
     button->reset();
     return ui::scaled(button, kButtonScale);

@@ -57,7 +57,7 @@ void MapLevelMark::resetData(int level) {
 
 rt::Ptr<rt::Node> MapLevelMark::makeNumber(bool newest) const {
     const NumberStyle& style = newest ? kNewestNumber : isActive_ ? kOpenNumber : kClosedNumber;
-    const auto number = ui::fitted(ui::scaled(ui::number(style.font, level_), style.scale), style.maxWidth);
+    auto number = ui::fitted(ui::scaled(ui::number(style.font, level_), style.scale), style.maxWidth);
     ui::centerAt(number, 0, style.drop);
     if (number) number->setAlpha(style.alpha);
     return number;

@@ -109,7 +109,7 @@ void StartPanel::addGoals(const treasure::Level& level) {
 
 rt::Ptr<rt::Node> StartPanel::addRow(int row, int rows, std::string_view style, std::string_view text) {
     const double y = kRowsMiddleY + (row - (rows - 1) / 2.0) * kRowPitch;
-    const auto bar = ui::putCentered(this, ui::background(BG_WHITE_W, kRowWidth), fwin_->contentCenterX(), y);
+    auto bar = ui::putCentered(this, ui::background(BG_WHITE_W, kRowWidth), fwin_->contentCenterX(), y);
     ui::putOn(this, ui::fitted(ui::text(style, text), kRowTextWidth), bar);
     return bar;
 }

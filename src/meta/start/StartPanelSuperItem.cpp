@@ -26,7 +26,7 @@ StartPanelSuperItem::StartPanelSuperItem(int goodsId) : goods_(data::GoodData::g
 
 void StartPanelSuperItem::play(const std::string& movement, rt::Callback callback) {
     if (callback) callback_ = std::move(callback);
-    _CurrentMovementID = movement;
+    currentMovementId_ = movement;
     if (armature_) armature_->play(movement, {.plays = 1});
 }
 
@@ -56,7 +56,7 @@ void StartPanelSuperItem::onTouch(rt::TouchEvent& event) {
 }
 
 void StartPanelSuperItem::onComplete() {
-    if (_CurrentMovementID == Type_Active && callback_) callback_();
+    if (currentMovementId_ == Type_Active && callback_) callback_();
 }
 
 void StartPanelSuperItem::GC() {

@@ -33,7 +33,7 @@ public:
     bool getUnlockStatus() const;
     /// The selected level offers it.
     bool getAvailableStatus() const;
-    const std::string& currentMovement() const { return _CurrentMovementID; }
+    const std::string& currentMovement() const { return currentMovementId_; }
     void GC();
 
 private:
@@ -43,7 +43,7 @@ private:
     const data::Goods* goods_ = nullptr;
     rt::Ptr<rt::Armature> armature_;
     rt::Callback callback_;
-    std::string _CurrentMovementID;
+    std::string currentMovementId_;
 };
 
 }  // namespace meta

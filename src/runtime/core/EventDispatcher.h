@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -32,7 +33,9 @@ public:
     requires(!std::is_member_function_pointer_v<Function>) void addEventListener(std::string_view type,
                                                                                  const Object* owner,
                                                                                  Function function) {
-        add(type, owner, keyOf(&typeid(Function)), [function = std::move(function)](Event& event) mutable {
+        // One key to a type of function; each lambda expression is a type of its own.
+        const auto kind = reinterpret_cast<std::uintptr_t>(&typeid(Function));
+        add(type, owner, keyOf(kind), [function = std::move(function)](Event& event) mutable {
             if constexpr (std::is_invocable_v<Function&, E&>) {
                 function(static_cast<E&>(event));
             } else {

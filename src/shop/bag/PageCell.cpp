@@ -12,8 +12,8 @@ constexpr double kTop = 16;
 PageCell::PageCell(std::vector<BagEntry> entries) : entries_(std::move(entries)) {
     for (int i = 0; i < NUM_PER_PAGE; ++i) {
         slots_.push_back(add<BagCell>());
-        slots_.back()->setPosition(i % kColumns * (BagCell::kSize + kColumnGap),
-                                   kTop + i / kColumns * BagCell::kSize);
+        const int row = i / kColumns;
+        slots_.back()->setPosition(i % kColumns * (BagCell::kSize + kColumnGap), kTop + row * BagCell::kSize);
     }
 }
 

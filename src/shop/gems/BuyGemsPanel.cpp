@@ -29,9 +29,10 @@ void BuyGemsPanel::initUI(rt::Callback callBack) {
 
     const std::vector<int>& ids = data::ShopKit::getShopHasmap().keys();
     for (int i = 0; i < std::min<int>(kMostPacks, std::ssize(ids)); ++i) {
-        const auto cell = ui::put(this, rt::make<SingleGemesPanel>(ids[i]),
-                                  frame->contentCenterX() + (i % kColumns - 0.5) * kPitch.x,
-                                  kFirstRowY + i / kColumns * kPitch.y);
+        const int row = i / kColumns;
+        const auto cell =
+            ui::put(this, rt::make<SingleGemesPanel>(ids[i]),
+                    frame->contentCenterX() + (i % kColumns - 0.5) * kPitch.x, kFirstRowY + row * kPitch.y);
         ui::onTap(cell, this, [this, tapped = cell.get()] { buy(*tapped); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "runtime/core/Scope.h"
 
@@ -48,10 +49,11 @@ void advance(Record& record, const Cycle& cycle) {
 }  // namespace
 
 void BtnTween::addObj(rt::Weak<rt::Node> node, int type) {
-    if (type >= TWEEN_FAST && type <= TWEEN_UPDOWN) rt::scoped<State>().byType[type - TWEEN_FAST] = {node};
+    if (type >= TWEEN_FAST && type <= TWEEN_UPDOWN)
+        rt::scoped<State>().byType[type - TWEEN_FAST] = {std::move(node)};
 }
 
-bool BtnTween::remvoeObj(rt::Weak<rt::Node> node) {
+bool BtnTween::remvoeObj(const rt::Weak<rt::Node>& node) {
     for (Record& record : rt::scoped<State>().byType) {
         if (!node || record.node.get() != node.get()) continue;
         record = {};

@@ -17,7 +17,7 @@ public:
     /// Replaces the type's node, which is held weakly. An unknown type is ignored.
     static void addObj(rt::Weak<rt::Node> node, int type = TWEEN_FAST);
     /// Lets go of the node in one type; false when it was in none.
-    static bool remvoeObj(rt::Weak<rt::Node> node);
+    static bool remvoeObj(const rt::Weak<rt::Node>& node);
     static void onWorldTimeRunHandler(double seconds);
 };
 

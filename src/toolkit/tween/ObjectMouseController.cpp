@@ -35,7 +35,7 @@ ObjectMouseController& ObjectMouseController::getInstance() {
     return rt::scoped<ObjectMouseController>();
 }
 
-void ObjectMouseController::addObjControl(rt::Weak<rt::Node> node) {
+void ObjectMouseController::addObjControl(const rt::Weak<rt::Node>& node) {
     if (!node) return;
     const CenterScale rest{
         node->position(), {node->width(), node->height()}, {node->scaleX(), node->scaleY()}};
@@ -43,7 +43,7 @@ void ObjectMouseController::addObjControl(rt::Weak<rt::Node> node) {
                                            ObjectMouseAttribute{*node.get(), rest});
 }
 
-void ObjectMouseController::removeObjControl(rt::Weak<rt::Node> node) {
+void ObjectMouseController::removeObjControl(const rt::Weak<rt::Node>& node) {
     if (node) node->removeEventListener(rt::TouchEvent::TOUCH, this);
 }
 

@@ -10,8 +10,8 @@ public:
     static ObjectMouseController& getInstance();
 
     /// The effect is about the place and size that the node has now, so place and scale it first.
-    void addObjControl(rt::Weak<rt::Node> node);
-    void removeObjControl(rt::Weak<rt::Node> node);
+    void addObjControl(const rt::Weak<rt::Node>& node);
+    void removeObjControl(const rt::Weak<rt::Node>& node);
 };
 
 }  // namespace toolkit

@@ -91,7 +91,7 @@ void Engine::onInternalEndMove(int verdict) {
 
 UnitPtr Engine::ChangeUnitToBomb(const UnitPtr& unit) {
     if (phase_ == Phase::Idle || !unit || !board_.holds(*unit)) return nullptr;
-    const UnitPtr bomb = builder_.InternalCreateUnit(BombType);
+    UnitPtr bomb = builder_.InternalCreateUnit(BombType);
     const UnitPtr replaced = board_.setUnit(unit->Line, unit->Row, bomb);
     host_.showTurnedIntoBomb(replaced, bomb);
     return bomb;

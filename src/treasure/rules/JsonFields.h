@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +13,21 @@ namespace treasure::fields {
 
 using Json = nlohmann::ordered_json;
 
-/// Thrown with a sentence that says what is wrong; the readers' entry points catch it.
+/// Thrown with a sentence that says what is wrong; the readers' entry points catch it through `checked`.
 struct Invalid : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// What `read` returns, or nothing with `problem` saying what is wrong.
+template <class Reader>
+auto checked(Reader read, std::string& problem) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const Invalid& invalid) {
+        problem = invalid.what();
+        return std::nullopt;
+    }
+}
 
 /// Bounds counts and scores well below the point where their sums could overflow.
 inline constexpr int kLargestCount = 1'000'000'000;

@@ -108,12 +108,7 @@ int RefillEntry::code() const {
 }
 
 std::optional<Level> Level::read(const Json& file, std::string& problem) {
-    try {
-        return readLevel(file);
-    } catch (const Invalid& invalid) {
-        problem = invalid.what();
-        return std::nullopt;
-    }
+    return fields::checked([&] { return readLevel(file); }, problem);
 }
 
 std::optional<Level> Level::parse(std::string_view text, std::string& problem) {

@@ -83,12 +83,7 @@ Snapshot readSnapshot(const Json& record) {
 }  // namespace
 
 std::optional<Snapshot> Snapshot::read(const Json& record, std::string& problem) {
-    try {
-        return readSnapshot(record);
-    } catch (const Invalid& invalid) {
-        problem = invalid.what();
-        return std::nullopt;
-    }
+    return fields::checked([&] { return readSnapshot(record); }, problem);
 }
 
 Json Snapshot::toJson() const {

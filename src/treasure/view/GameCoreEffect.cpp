@@ -43,7 +43,7 @@ bool GameCoreEffect::playOnce(const rt::Ptr<rt::Armature>& armature, const char*
 
 rt::Ptr<rt::Armature> GameCoreEffect::getExploreEftByUnit(const Unit& unit) const {
     if (!IsBasicUnit(&unit)) return GameLumoRes::Instance().GetExploreEffect(unit.RealType());
-    const auto burst = GameLumoRes::Instance().GetExploreEffect(0);
+    auto burst = GameLumoRes::Instance().GetExploreEffect(0);
     if (!burst) return nullptr;
     // Neighbours are mirror images, or a group would burst like wallpaper.
     if ((unit.Row + unit.Line) % 2 != 0) burst->display()->setScaleX(-1);

@@ -91,8 +91,7 @@ rt::Ptr<rt::Armature> UnitPictures::animatedBlock(const Unit& unit) const {
     const int shown = getConverColor(unit.Type());
     if (!IsNormalType(shown)) return nullptr;
     const bool isOrb = unit.RealType() == kOrbCode;
-    const auto armature =
-        isOrb ? res.getArmature(fmt::format("MagicCube{}", shown)) : res.getBasicBlock(shown);
+    auto armature = isOrb ? res.getArmature(fmt::format("MagicCube{}", shown)) : res.getBasicBlock(shown);
     if (armature) armature->play("1", {.plays = isOrb ? rt::Playback::kLoop : 1});
     return armature;
 }

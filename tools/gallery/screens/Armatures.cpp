@@ -58,7 +58,9 @@ rt::Bitmap stripOf(rt::Armature& armature) {
     for (int frame = 0; frame < kFrames; ++frame) {
         armature.seek(timeOf(armature, frame));
         const rt::Bitmap picture = rt::drawToBitmap(*scene, width, height);
-        const rt::Point place(frame % perRow * width, kCaptionHeight + frame / perRow * height);
+        const int row = frame / perRow;
+        const rt::Point place{static_cast<double>(frame % perRow * width),
+                              static_cast<double>(kCaptionHeight + row * height)};
         strip.copyPixels(picture, picture.rect(), place, true);
     }
     return strip;

@@ -49,7 +49,9 @@ rt::Bitmap sheetOf(const std::vector<rt::Bitmap>& cards) {
     std::vector<rt::Point> places;
     for (const rt::Bitmap& card : cards) {
         const auto shortest = std::ranges::min_element(bottoms);
-        places.emplace_back(kGutter + (shortest - bottoms.begin()) * kColumnPitch, *shortest);
+        const auto column = shortest - bottoms.begin();
+        places.push_back(
+            {static_cast<double>(kGutter + column * kColumnPitch), static_cast<double>(*shortest)});
         *shortest += card.height() + kGutter;
     }
     rt::Bitmap sheet(kGutter + kColumns * kColumnPitch, std::ranges::max(bottoms), kPaper);
