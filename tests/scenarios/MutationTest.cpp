@@ -24,6 +24,7 @@
 #include "ftue/FtueManager.h"
 #include "ftue/step/StepFile.h"
 #include "runtime/core/Application.h"
+#include "runtime/core/Clock.h"
 #include "runtime/store/SafeJson.h"
 #include "shop/notice/NoWebShowAdsPanel.h"
 #include "support/GameHarness.h"
@@ -209,6 +210,21 @@ Leaves untouchedLeaves(const Json& before, const std::optional<Json>& damaged) {
     return leaves;
 }
 
+/// How a value may change when a touched date or time tells the game that a new day has begun.
+enum class Renewal { None, MayRise, Any };
+
+Renewal renewalOf(const Json::json_pointer& at) {
+    struct Renewed {
+        std::string_view key;
+        Renewal renewal;
+    };
+    constexpr Renewed kByTheDay[] = {{"energy", Renewal::MayRise}, {"nextRecoverTime", Renewal::Any}};
+    for (const auto& [key, renewal] : kByTheDay) {
+        if (at.back() == key) return renewal;
+    }
+    return Renewal::None;
+}
+
 std::string shippedText(const fs::path& relative) {
     return rt::readFile(rt::Folders::findApplicationFolder("quillmarsh") / relative).value();
 }
@@ -249,7 +265,7 @@ protected:
             Random random(static_cast<std::uint64_t>(seed));
             logFrom = game.log().size();
             round(random, seed);
-            game.quit();
+            quitAndRewind();
             shipped.reset();
             restore();
         }
@@ -265,11 +281,20 @@ protected:
     /// Starts the game and taps through the title screen to the map.
     void startToMap() {
         game.start();
+        startedAt = rt::wallMillis();
         EXPECT_TRUE(rt::Application::getInstance().failure().empty())
             << rt::Application::getInstance().failure();
         game.toMap();
         game.waitForNoPanel();
         EXPECT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::MAP_SCENE);
+    }
+
+    /// Ends the run and takes the wall clock back to its start, so that every round begins at one time.
+    void quitAndRewind() {
+        if (!game.running()) return;
+        const auto spent = static_cast<double>(rt::wallMillis() - startedAt);
+        game.quit();
+        game.shiftWallClock(-spent / 1000);
     }
 
     /// Starts a level as the map does. True when it runs, false when it is refused and the map stays.
@@ -313,6 +338,7 @@ protected:
                                   rt::provide(rt::make<rt::Folders>(folders));
                               }}};
     std::size_t logFrom = 0;
+    std::int64_t startedAt = 0;
 };
 
 TEST_F(MutationTest, ADamagedSaveKeepsWhatTheDamageMissed) {
@@ -320,7 +346,7 @@ TEST_F(MutationTest, ADamagedSaveKeepsWhatTheDamageMissed) {
     const Json before = storedTree(file).value();
     // What a run over the sound save keeps of it; the rest changes at every start.
     startToMap();
-    game.quit();
+    quitAndRewind();
     const Json steady = storedTree(file).value();
     support::writeFile(file, before.dump());
 
@@ -340,12 +366,23 @@ TEST_F(MutationTest, ADamagedSaveKeepsWhatTheDamageMissed) {
         EXPECT_GE(user.getCurrentCash(), 0);
         EXPECT_GE(user.getLife(), 0);
         expectLogged(!readable, !readable ? kSaveFile : "[Storage]");
-        game.quit();
+        quitAndRewind();
         const Json after = storedTree(file).value_or(Json::object());
         for (const auto& [path, value] : untouchedLeaves(before, readable)) {
             const Json::json_pointer at(path);
             if (!steady.contains(at) || steady[at] != value) continue;
-            EXPECT_TRUE(after.contains(at) && after[at] == value) << path << " was lost; it was " << value;
+            const Json kept = after.contains(at) ? after[at] : Json();
+            switch (renewalOf(at)) {
+                case Renewal::None:
+                    EXPECT_EQ(kept, value) << path << " was lost";
+                    break;
+                case Renewal::MayRise:
+                    EXPECT_TRUE(kept.is_number() && kept >= value)
+                        << path << " fell from " << value << " to " << kept;
+                    break;
+                case Renewal::Any:
+                    break;
+            }
         }
     });
 }
