@@ -194,11 +194,11 @@ void collectLeaves(const Json& value, const Json::json_pointer& at, const Json& 
     if (!other.contains(at)) return;
     const bool untouched = other[at] == value;
     for (const auto& [key, member] : value.items()) {
-        const auto below = value.is_array() ? at / std::stoul(key) : at / key;
+        const auto inner = value.is_array() ? at / std::stoul(key) : at / key;
         if (member.is_structured()) {
-            collectLeaves(member, below, other, out);
+            collectLeaves(member, inner, other, out);
         } else if (untouched) {
-            out.emplace(below.to_string(), member);
+            out.emplace(inner.to_string(), member);
         }
     }
 }
