@@ -428,6 +428,9 @@ TEST_F(MutationTest, ADamagedDownloadedDataFileGivesWayToTheShippedOne) {
         {"ftue.xml", ftue::findStepFileProblem,
          [] { return ftue::FtueManager::getInstance().haveFtueByLv(5); }},
     };
+    // A text whose bytes are damaged, and let through, lacks the glyphs of its style and shows in the system
+    // font.
+    game.expectMissing("glyph for");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string sound = shippedText(fs::path("res/xml") / c.name);
