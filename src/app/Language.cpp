@@ -26,9 +26,15 @@ bool isIdentifier(std::string_view key) {
 }  // namespace
 
 void Language::initLanguageMap(const pugi::xml_node& section) {
-    auto& map = rt::scoped<Texts>().languageMap.emplace();
+    rt::scoped<Texts>().languageMap.emplace();
+    addLanguageMap(section);
+}
+
+void Language::addLanguageMap(const pugi::xml_node& section) {
+    auto& map = rt::scoped<Texts>().languageMap;
+    if (!map) map.emplace();
     for (const pugi::xml_node row : section)
-        map.put(row.attribute("key").value(), row.attribute("value").value());
+        map->put(row.attribute("key").value(), row.attribute("value").value());
 }
 
 std::string Language::getLanguage(std::string_view key) {

@@ -13,6 +13,8 @@ namespace app {
 struct Language {
     /// Starts a new text map from the rows of the `multilingual` section.
     static void initLanguageMap(const pugi::xml_node& section);
+    /// Adds the rows of a further `multilingual` section; a key that both give takes this one's text.
+    static void addLanguageMap(const pugi::xml_node& section);
 
     /// The text of a key; without an entry, the key itself. Only a key in Chinese may do without one.
     static std::string getLanguage(std::string_view key);

@@ -136,6 +136,13 @@ TEST_F(TablesTest, AnUnusableDownloadGivesWayToTheShippedCopy) {
     }
 }
 
+TEST_F(TablesTest, ATextThatADownloadLacksKeepsItsShippedWording) {
+    loadDownload(R"(<item key="button_back" value="返回"/>)", R"(<item key="button_onward" value="出发"/>)");
+    EXPECT_TRUE(downloadIsUsed());
+    EXPECT_EQ(app::Language::getLanguage("button_back"), "返回");
+    EXPECT_EQ(app::Language::getLanguage("button_onward"), "出发");
+}
+
 TEST_F(TablesTest, ARecoveryIntervalThatIsNotPositiveCountsAs1500) {
     for (const auto& [text, seconds] : {std::pair{"600", 600}, {"0", 1500}, {"-5", 1500}, {"soon", 1500}}) {
         loadDownload(R"("strength" value="1500")", fmt::format(R"("strength" value="{}")", text));

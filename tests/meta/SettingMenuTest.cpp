@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "app/ui/PanelManager.h"
 #include "data/tables/Notice.h"
 #include "meta/topbar/TopBar.h"
@@ -11,8 +9,6 @@
 namespace meta {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kSettings = "button 23";
 constexpr std::string_view kMusic = "button 11";
 constexpr std::string_view kNotice = "button 28";
@@ -21,19 +17,6 @@ constexpr double kFoldSeconds = 0.5;
 void tapAndWait(support::GameHarness& game, std::string_view name) {
     game.tap(game.find(name));
     game.advance(kFoldSeconds);
-}
-
-/// Links everything under `from` into `to`, but for the one file `left` below it.
-void mirrorWithout(const fs::path& from, const fs::path& to, const fs::path& left) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const fs::path name = entry.path().filename();
-        if (name != *left.begin()) {
-            fs::create_symlink(entry.path(), to / name);
-        } else if (left != name) {
-            mirrorWithout(entry.path(), to / name, left.lexically_relative(name));
-        }
-    }
 }
 
 TEST(SettingMenuTest, ALayoutMidwayThroughTheFoldOutLeavesItFolded) {
@@ -56,7 +39,8 @@ TEST(SettingMenuTest, ALayoutMidwayThroughTheFoldOutLeavesItFolded) {
 
 TEST(SettingMenuTest, WithoutAnOfflineNoticeFileTheNoticeItemStillOpensTheAnnouncement) {
     const support::TempFolder shipped;
-    mirrorWithout(rt::Folders::findApplicationFolder("quillmarsh"), shipped.path(), "res/xml/notice.xml");
+    support::mirrorWithout(rt::Folders::findApplicationFolder("quillmarsh"), shipped.path(),
+                           "res/xml/notice.xml");
     support::GameHarness game({}, {.launch = [&shipped] {
                                   rt::Folders folders = rt::service<rt::Folders>();
                                   folders.application = shipped.path();

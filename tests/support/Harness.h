@@ -29,6 +29,8 @@ private:
 
 /// Writes a file and the folders above it.
 void writeFile(const rt::Path& path, std::string_view bytes);
+/// Links everything under `from` into `to`, but for the one file `left` below it.
+void mirrorWithout(const rt::Path& from, const rt::Path& to, const rt::Path& left);
 
 struct HarnessOptions {
     int width = 640;

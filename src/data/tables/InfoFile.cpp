@@ -14,6 +14,7 @@
 #include "foundation/FileUtil.h"
 #include "foundation/TextOps.h"
 #include "foundation/XmlManager.h"
+#include "runtime/core/Log.h"
 #include "shop/goods/PropsData.h"
 
 namespace data {
@@ -64,6 +65,21 @@ bool hasAmount(const pugi::xml_node& row, const char* attribute) {
     return foundation::toInt(row.attribute(attribute).value(), -1) >= 0;
 }
 
+/// Reads the texts of the file in use over those of the shipped copy, so that a text that a downloaded copy
+/// lacks keeps its shipped wording.
+void loadTexts(const pugi::xml_node& section) {
+    if (!foundation::FileUtil::exists(rt::storagePath(rt::Path(kInfoFile).filename())))
+        return app::Language::initLanguageMap(section);
+    try {
+        app::Language::initLanguageMap(
+            sectionOf(foundation::FileUtil::readXML(kInfoFile)->document_element(), "multilingual"));
+    } catch (const foundation::DataFileError& error) {
+        rt::log("[InfoFile] {}; only the downloaded texts are there", error.what());
+        app::Language::initLanguageMap({});
+    }
+    app::Language::addLanguageMap(section);
+}
+
 }  // namespace
 
 std::string findInfoFileProblem(const pugi::xml_node& root) {
@@ -93,7 +109,7 @@ void loadInfoFile() {
     sections.setInfosXML(foundation::FileUtil::readDataXML(kInfoFile, findInfoFileProblem));
     BlockKit::initBlockPool(sections.getXmlByName("block"));
     BtnCost::initData(sections.getXmlByName("btnCost"));
-    app::Language::initLanguageMap(sections.getXmlByName("multilingual"));
+    loadTexts(sections.getXmlByName("multilingual"));
     GoodData::init(sections.getXmlByName("goods"));
     FirPayData::init(sections.getXmlByName("startpack"), sections.getXmlByName("startpack2"));
     shop::PropsData::getInstance().initXML(sections.getXmlByName("goods"));

@@ -53,6 +53,18 @@ void writeFile(const rt::Path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void mirrorWithout(const rt::Path& from, const rt::Path& to, const rt::Path& left) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const rt::Path name = entry.path().filename();
+        if (name != *left.begin()) {
+            std::filesystem::create_symlink(entry.path(), to / name);
+        } else if (left != name) {
+            mirrorWithout(entry.path(), to / name, left.lexically_relative(name));
+        }
+    }
+}
+
 class Harness::ManualClock : public rt::Clock {
 public:
     explicit ManualClock(const Harness& harness) : harness_(harness) {}
