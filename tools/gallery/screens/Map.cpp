@@ -94,14 +94,25 @@ GALLERY_SCREEN(start_panel_slots) {
     data::user().setLvUp(true);
     const auto slots = meta::StartPanelItem::makeSlots();
     meta::StartPanelItem::fillSlots(slots);
-    double x = 90;
-    for (const auto& slot : slots)
-        app::Main::gameStage().addChild(slot)->setPosition({std::exchange(x, x + 92), 660});
+    // Six slots in a row across the parchment, under the goals.
+    constexpr double kSlotScale = 0.85;
+    constexpr double kSlotPitch = 88;
+    double x = 310 - 2.5 * kSlotPitch;
+    for (const auto& slot : slots) {
+        app::Main::gameStage().addChild(slot)->setPosition({std::exchange(x, x + kSlotPitch), 655});
+        slot->setScale(kSlotScale);
+    }
+    game.advance(1);
+    album.save(game, "slots");
+
+    // The super-item choices on their own, over the map.
+    for (const auto& slot : slots) slot->removeFromParent();
+    app::PanelManager::getInstance().reset();
     data::SuperItemKit::setSingleData(23, std::vector<treasure::SuperItem>{{.id = 129}, {.id = 135}});
     x = 170;
     for (const int id : {129, 135, 1024}) {
         const auto choice = app::Main::gameStage().add<meta::StartPanelSuperItem>(id);
-        choice->setPosition({std::exchange(x, x + 150), 880});
+        choice->setPosition({std::exchange(x, x + 150), 480});
         auto* slot = choice.get();
         choice->play(!slot->getUnlockStatus()      ? meta::StartPanelSuperItem::Type_Locked
                      : !slot->getAvailableStatus() ? meta::StartPanelSuperItem::Type_UnUsed
@@ -109,7 +120,7 @@ GALLERY_SCREEN(start_panel_slots) {
                                                    : meta::StartPanelSuperItem::Type_Unlock);
     }
     game.advance(1);
-    album.save(game, "slots");
+    album.save(game, "choices");
 }
 
 GALLERY_SCREEN(settings_menu) {
