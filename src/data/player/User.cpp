@@ -175,12 +175,14 @@ void User::changeItem(int goodsId, int count, bool add) {
     itemsDic_.put(goodsId, owned || add ? changed(getUserItemCount(goodsId), count, add) : 0);
 }
 
+void User::creditWithNextWrite(const GiftOffer& pack) {
+    for (const auto& [goodsId, count] : pack.goods) changeItem(goodsId, count, true);
+    storeWithNextWrite(DataManager::ITEM);
+}
+
 void User::setBagPack(const GiftOffer& pack) {
     const std::optional<GiftOffer> older = bagPack_.put(pack.id, pack);
-    if (older) {
-        for (const auto& [goodsId, count] : older->goods) changeItem(goodsId, count, true);
-        storeWithNextWrite(DataManager::ITEM);
-    }
+    if (older) creditWithNextWrite(*older);
     Storage::saveBeiBao(bagPack_);
     if (older) announce(Change::REFRESH_GOODS, itemsDic_);
 }
@@ -188,6 +190,12 @@ void User::setBagPack(const GiftOffer& pack) {
 void User::removeBagPack(const GiftOffer& pack) {
     bagPack_.remove(pack.id);
     Storage::saveBeiBao(bagPack_);
+}
+
+void User::openBagPack(const GiftOffer& pack) {
+    creditWithNextWrite(pack);
+    removeBagPack(pack);
+    announce(Change::REFRESH_GOODS, itemsDic_);
 }
 
 void User::setFtueArray(int stepId) {

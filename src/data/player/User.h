@@ -81,6 +81,8 @@ public:
     /// The bag holds one copy of each pack, so an older copy is opened to make room.
     void setBagPack(const GiftOffer& pack);
     void removeBagPack(const GiftOffer& pack);
+    /// Credits a pack's goods and takes it out of the bag, in one write.
+    void openBagPack(const GiftOffer& pack);
 
     // The tutorial
     const std::vector<int>& getFtueArray() const { return ftueArray_; }
@@ -136,6 +138,8 @@ private:
     void grantRecoveredLives(double now);
     void scheduleLifeFullNotification() const;
     void changeItem(int goodsId, int count, bool add);
+    /// Credits a pack's goods, which reach the device with the next write.
+    void creditWithNextWrite(const GiftOffer& pack);
 
     bool loaded_ = false;
     app::EncryptInteger currentCash_;

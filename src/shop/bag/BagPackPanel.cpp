@@ -71,8 +71,7 @@ void BagPackPanel::setUseTili(int goodsId) {
     fill(page());
 }
 
-void BagPackPanel::refreshUI(const data::GiftOffer& pack) {
-    for (const auto& [id, count] : pack.goods) user().setItems(id, count);
+void BagPackPanel::refreshUI() {
     fill(page());
 }
 

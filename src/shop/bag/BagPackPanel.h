@@ -23,8 +23,8 @@ public:
     void active() override;
     /// Takes one of the goods that gave lives ("tili").
     void setUseTili(int goodsId);
-    /// Adds the goods of a pack that was opened.
-    void refreshUI(const data::GiftOffer& pack);
+    /// Shows what the player holds after a pack was opened.
+    void refreshUI();
 
 private:
     void fill(int page);

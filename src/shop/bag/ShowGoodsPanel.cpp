@@ -85,8 +85,8 @@ rt::Ptr<rt::Node> ShowGoodsPanel::addButton(std::string_view label, double y, rt
 }
 
 void ShowGoodsPanel::openPack(const data::GiftOffer& pack) {
-    user().removeBagPack(pack);
-    BagPackPanel::getInstance().refreshUI(pack);
+    user().openBagPack(pack);
+    BagPackPanel::getInstance().refreshUI();
     removeSelf();
 }
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "data/save/Storage.h"
+#include "runtime/store/LocalStore.h"
+#include "support/GameHarness.h"
+
+// What one thing the player does changes in the store goes there in one write: a copy of the game killed at
+// any step of that write leaves the store as it was before, or as it is once the change has run its course.
+namespace {
+
+using rt::WriteStep;
+
+class InterruptedWrite : public testing::TestWithParam<int> {
+protected:
+    /// Without the gift offers, which the return to the map brings up to date on its own.
+    static rt::Json storeOnDisk(const support::GameHarness& game) {
+        rt::Json store = rt::Json::parse(rt::readFile(game.folders().storage / "Quillmarsh1.save").value());
+        store[data::Storage::getCurrentId()]["localData"].erase("giftData");
+        return store;
+    }
+
+    /// `change` is made twice from here: by a copy of the game killed at the step of its first write, and
+    /// then to its end.
+    void expectAllOrNothing(const support::GameHarness& game, const std::function<void()>& change) const {
+        const rt::Json before = storeOnDisk(game);
+        const pid_t child = fork();
+        if (child == 0) {
+            rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL))
+                .interceptWrites([&](WriteStep next) { return next != step || raise(SIGKILL); });
+            change();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the change wrote nothing";
+        const rt::Json left = storeOnDisk(game);
+
+        change();
+        const rt::Json after = storeOnDisk(game);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(left, step > WriteStep::Rename ? after : before);
+    }
+
+    const WriteStep step{GetParam()};
+};
+
+TEST_P(InterruptedWrite, AnOpenedGiftPackIsStoredWholeOrNotAtAll) {
+    support::GameHarness game({.edit = [](data::PlayerRecord& record) {
+        record.localData.libaodata.put(2, {.id = 2, .grade = 1, .goods = {{139, 2}, {129, 2}}});
+    }});
+    game.toMap();
+    game.tap(game.find("button 38"));  // the backpack
+    game.advance(0.7);
+    game.tap(game.find("icon 51"));  // its pack
+    game.advance(0.7);
+    expectAllOrNothing(game, [&] {
+        game.tapButton("开  启");
+        game.advance(0.7);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedWrite,
+                         testing::Range(0, static_cast<int>(WriteStep::SyncFolder) + 1));
+
+}  // namespace
