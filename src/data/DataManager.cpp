@@ -57,7 +57,7 @@ void DataManager::upDataUData(std::string_view key, int value, bool save) {
     // The player's level is cut to this run's open-level limit; the stored one may lie beyond it.
     if (key == MAX_LEVEL)
         stored.max_level = std::max(stored.max_level, value != 0 ? value : user.getMaxLevel());
-    if (key == LIFE) stored.energy = user.getLife();
+    if (key == LIFE) stored.energy = user.getLife() + user.getLivesOnTheWay();
     if (key == CASH) stored.cash = user.getCurrentCash();
     if (key == ITEM) stored.items = user.getUserItems();
     if (key == TIME) stored.nextRecoverTime = user.getNextRecoverTime();

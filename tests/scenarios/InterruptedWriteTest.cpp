@@ -6,7 +6,7 @@
 
 #include "data/save/Storage.h"
 #include "runtime/store/LocalStore.h"
-#include "support/GameHarness.h"
+#include "support/LevelPlayer.h"
 
 // What one thing the player does changes in the store goes there in one write: a copy of the game killed at
 // any step of that write leaves the store as it was before, or as it is once the change has run its course.
@@ -47,6 +47,20 @@ protected:
 
     const WriteStep step{GetParam()};
 };
+
+TEST_P(InterruptedWrite, AWinIsStoredWholeOrNotAtAll) {
+    support::GameHarness game({.maxLevel = 38, .lives = 5});
+    support::LevelPlayer player(game);
+    player.enter(38, {.lines = {{1, 1, 1, 2, 2}}, .stars = {100, 200, 20'000}});
+    player.play({8, 0});
+    game.setActive(false);  // stores the level as interrupted, which the win must drop
+    game.setActive(true);
+    expectAllOrNothing(game, [&] {
+        player.tapCell({8, 0});
+        EXPECT_TRUE(player.waitForResult());
+        game.advance(2);  // and the returned life lands
+    });
+}
 
 TEST_P(InterruptedWrite, AnOpenedGiftPackIsStoredWholeOrNotAtAll) {
     support::GameHarness game({.edit = [](data::PlayerRecord& record) {

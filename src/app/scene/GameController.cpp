@@ -37,11 +37,6 @@ bool inQuestMode() {
     return mainValue().CURRENT_MODEL == MainValue::BLOCK_MODEL;
 }
 
-void dropStoredSnapshot() {
-    if (!std::holds_alternative<int>(data::Storage::getLastGameInfo()))
-        data::Storage::saveLastGameInfo(kNoPage);
-}
-
 }  // namespace
 
 GameController& GameController::getInstance() {
@@ -134,6 +129,12 @@ void GameController::exitGame() {
 void GameController::ClearGameUi() {
     mainValue().mxSceneManager->ClearGameCore();
     dropStoredSnapshot();
+}
+
+void GameController::dropStoredSnapshot(bool save) {
+    if (std::holds_alternative<int>(data::Storage::getLastGameInfo())) return;
+    if (save) return data::Storage::saveLastGameInfo(kNoPage);
+    data::Storage::loadData().localData.lastGameInfo = kNoPage;
 }
 
 void GameController::hasNewLevel() {

@@ -32,6 +32,9 @@ public:
     void exitGame();
     /// The level's result is being applied: clears its board, and drops its stored snapshot.
     void ClearGameUi();
+    /// Forgets a stored interrupted level, which a decided one must not come back as. Without `save` it goes
+    /// with the next write.
+    static void dropStoredSnapshot(bool save = true);
     /// Unlocks the level after the selected one, if that is the highest and no gate is in the way.
     void hasNewLevel();
     /// Whole seconds since the level was entered.

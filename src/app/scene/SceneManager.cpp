@@ -37,7 +37,8 @@ void SceneManager::initMatchGame(const treasure::Level& levelData, int superItem
 }
 
 void SceneManager::saveGameData() {
-    if (!screen_) return;
+    // A board with no group left is over even while blocks remain, and its result is stored already.
+    if (!screen_ || screen_->hasResult()) return;
     const treasure::IGameData& rules = level::GameUI::Core().Data();
     if (rules.CheckGameOver() != treasure::GameStateType::Normal) return;
     treasure::Snapshot snapshot = rules.getGameData();

@@ -24,13 +24,14 @@ int LevelDataManager::initULevelData(const LevelRecords& records) {
     return bestLevel;
 }
 
-void LevelDataManager::setSigleULevelData(int level, int score, int stars) {
+void LevelDataManager::setSigleULevelData(int level, int score, int stars, bool save) {
     uLevelData_[level].setData(level, score, stars);
     LevelRecords records;
     for (const auto& [number, held] : uLevelData_) {
         records.emplace_hint(records.end(), number, LevelRecord{held.getScore(), held.getStars()});
     }
-    Storage::saveLevelData(std::move(records));
+    if (save) return Storage::saveLevelData(std::move(records));
+    Storage::loadData().serverData.lvData = std::move(records);
 }
 
 int LevelDataManager::scoreToStar(int level, int score) const {

@@ -23,13 +23,13 @@ namespace {
 
 using Change = PlayerAttributeEvent;
 
-void store(std::string_view key, int value = 0) {
-    DataManager::getInstance().upDataUData(key, value);
+/// Without `save` the attribute goes to the device with the next write, so that no crash can part the two.
+void store(std::string_view key, int value = 0, bool save = true) {
+    DataManager::getInstance().upDataUData(key, value, save);
 }
 
-/// Lets an attribute go to the device with the next write, so that no crash can part the two.
 void storeWithNextWrite(std::string_view key) {
-    DataManager::getInstance().upDataUData(key, 0, false);
+    store(key, 0, false);
 }
 
 void announce(std::string_view type, Change::Data value) {
@@ -105,6 +105,15 @@ void User::setCurrentLife(int count) {
     store(DataManager::LIFE);
 }
 
+void User::sendLives(int count, bool save) {
+    livesOnTheWay_ += count;
+    store(DataManager::LIFE, 0, save);
+}
+
+void User::landLives() {
+    if (livesOnTheWay_ != 0) setLife(std::exchange(livesOnTheWay_, 0), true);
+}
+
 void User::analyTime() {
     if (livesAtStart_ >= kLifeCap || nextRecoverTime_ == 0) return;
     const double now = nowInSeconds();
@@ -144,11 +153,11 @@ void User::scheduleLifeFullNotification() const {
         rt::wallMillis() + 1000 * (nextLife + furtherLives * kUsualRecoverySeconds), 1);
 }
 
-void User::setMaxLevel(int level) {
+void User::setMaxLevel(int level, bool save) {
     maxLevel_ = level == 0 ? maxLevel_ + 1 : level;
     announce(Change::REFRESH_MAXLIEVEL, maxLevel_);
     lvUping_ = true;
-    store(DataManager::MAX_LEVEL);
+    store(DataManager::MAX_LEVEL, 0, save);
 }
 
 void User::upDataNewMapLevel() {
@@ -160,8 +169,8 @@ int User::getMapIdByLv(int level) const {
     return MapData::getMapIdByLevel(level == 0 ? maxLevel_ : level);
 }
 
-void User::setPlaying(int playing) {
-    store(DataManager::PLAYING, playing);
+void User::setPlaying(int playing, bool save) {
+    store(DataManager::PLAYING, playing, save);
 }
 
 void User::setItems(int goodsId, int count, bool add) {

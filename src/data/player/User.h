@@ -37,6 +37,11 @@ public:
     bool isLifeFull() const { return getLife() >= maxLives_; }
     void setLife(int count, bool add);
     void setCurrentLife(int count);
+    /// Lives given that the player has yet to see arrive: the save holds them at once, the count when they
+    /// land. Without `save` they reach the device with the next write.
+    void sendLives(int count, bool save = true);
+    int getLivesOnTheWay() const { return livesOnTheWay_; }
+    void landLives();
 
     // Life recovery
     /// Catches the lives and the countdown up with the clock. Does nothing in a run begun with full lives.
@@ -53,8 +58,9 @@ public:
 
     // Levels
     int getMaxLevel() const { return maxLevel_; }
-    /// Sets the highest unlocked level; 0 raises it by one.
-    void setMaxLevel(int level = 0);
+    /// Sets the highest unlocked level; 0 raises it by one. Without `save` it reaches the device with the
+    /// next write.
+    void setMaxLevel(int level = 0, bool save = true);
     /// Takes up a stored highest level that the open-level limit had held back.
     void upDataNewMapLevel();
     /// The region of a level; 0 stands for the highest unlocked one.
@@ -66,7 +72,7 @@ public:
     int getComeSoonType() const { return comingSoonType_; }
     void setComeSoonType(int type) { comingSoonType_ = type; }
     /// 1 inside a level. A run that ends with it set costs a life.
-    void setPlaying(int playing);
+    void setPlaying(int playing, bool save = true);
     int getBlock() const { return 0; }
 
     // Goods
@@ -145,6 +151,7 @@ private:
     app::EncryptInteger currentCash_;
     app::EncryptInteger currentLives_;
     int livesAtStart_ = 0;
+    int livesOnTheWay_ = 0;
     int maxLives_ = kLifeCap;
     double nextRecoverTime_ = kNoRecovery;
     int leTimer_ = 0;

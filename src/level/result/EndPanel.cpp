@@ -108,24 +108,20 @@ void EndPanel::active() {
     if (stars_ == kAllStars) returnLife();
 }
 
+// The life was stored with the result; the counter takes it when its heart lands.
 void EndPanel::returnLife() {
-    lifeOwed_ = true;
     const rt::Point from = onward_->getIcon()->localToGlobal({}) + kHeartShift;
-    const auto land = [this] {
-        payOwedLife();
+    const auto land = [] {
+        data::user().landLives();
         playSound(Sound::LV_HEART_LET_FULL);
     };
     EffectManager::getInstance().playFlyHeart({from.x, from.y, kLivesCounter.x, kLivesCounter.y}, this, land,
                                               kHeartDelay);
 }
 
-void EndPanel::payOwedLife() {
-    if (std::exchange(lifeOwed_, false)) data::user().setLife(1, true);
-}
-
 // A life that is needed does not wait for its heart to land, or the count would pass through -1.
 bool EndPanel::hasLife() {
-    if (data::user().getLife() < 1) payOwedLife();
+    if (data::user().getLife() < 1) data::user().landLives();
     return data::user().getLife() >= 1;
 }
 

@@ -33,7 +33,6 @@ private:
     rt::Ptr<toolkit::SpeBtn> addButton(int type, std::string_view labelKey, int iconId, double x,
                                        Action action);
     void returnLife();
-    void payOwedLife();
     bool hasLife();
 
     void onNext();
@@ -47,7 +46,6 @@ private:
     bool isSucceed_ = false;
     bool friendsAtLevel_ = false;
     bool leftForMap_ = false;
-    bool lifeOwed_ = false;
     double middle_ = 0;
     rt::Ptr<toolkit::ThreeStars> starRow_;
     /// Next, or Back in its place.

@@ -10,6 +10,7 @@
 #include "app/ui/UIManager.h"
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
+#include "data/save/Storage.h"
 #include "level/boosters/FreeBar.h"
 #include "level/boosters/ItemBar.h"
 #include "level/common/Shell.h"
@@ -31,6 +32,7 @@ using online::TKManager;
 
 namespace {
 
+constexpr int kAllStars = 3;
 constexpr int kLotteryLevel = 40;
 constexpr int kLastTutorialLevel = 5;
 
@@ -40,13 +42,40 @@ GameResult& GameResult::getInstance() {
     return rt::scoped<GameResult>();
 }
 
-void GameResult::onGetResult(int code) {
+void GameResult::decide(int code) {
+    if (app::mainValue().CURRENT_MODEL != app::MainValue::GAME_MODEL) return;
     const LevelDataManager& records = LevelDataManager::getInstence();
     level_ = runningLevel();
     score_ = GameUI::Game().Score() + GameUI::Game().AwardScore();
     stars_ = records.scoreToStar(level_, score_);
     best_ = records.getScoreByLevel(level_);
+    wasHighest_ = level_ == data::user().getMaxLevel();
 
+    if (treasure::GameStateType::isSuccess(code)) storeWin();
+    // The level is over: a run that ends from here on ended outside it.
+    data::user().setPlaying(0, false);
+    app::GameController::dropStoredSnapshot(false);
+    data::Storage::flush();
+}
+
+void GameResult::storeWin() {
+    LevelDataManager& records = LevelDataManager::getInstence();
+    unlockNextLevel();
+    records.setSigleULevelData(level_, std::max(best_, score_),
+                               std::max(records.getStarsByLevel(level_), stars_), false);
+    if (stars_ == kAllStars) data::user().sendLives(1, false);
+}
+
+// A region's last level unlocks nothing: its gate does.
+void GameResult::unlockNextLevel() const {
+    if (!endsRegion(level_)) {
+        if (wasHighest_) data::user().setMaxLevel(0, false);
+    } else if (endsRegion(LevelDataManager::getInstence().getMaxFinishLevel() + 1)) {
+        meta::MapUI::setNeedToNextPage(true);
+    }
+}
+
+void GameResult::onGetResult(int code) {
     ItemBar::getInstance().setVisible(false);
     app::GameController::getInstance().ClearGameUi();
     app::UIManager::getInstance().onExitGame();
@@ -58,28 +87,13 @@ void GameResult::onGetResult(int code) {
 }
 
 void GameResult::applyWin(int code) {
-    LevelDataManager& records = LevelDataManager::getInstence();
-    const bool wasHighest = level_ == data::user().getMaxLevel();
-    unlockNextLevel();
     reportPlay("1");
     TKManager::MisFinish(level_);
-    records.setSigleULevelData(level_, std::max(best_, score_),
-                               std::max(records.getStarsByLevel(level_), stars_));
-
     meta::TopBar& topBar = meta::TopBar::getInstanse();
     topBar.updateStar();
-    if (records.getMaxFinishLevel() >= kLotteryLevel) topBar.setDishBtnVisible(true);
+    if (LevelDataManager::getInstence().getMaxFinishLevel() >= kLotteryLevel) topBar.setDishBtnVisible(true);
     app::PanelManager::getInstance().addWinPanel(level_, score_, best_, code);
-    if (wasHighest && level_ == kLastTutorialLevel) TKManager::TutorialComplete();
-}
-
-// A region's last level unlocks nothing: its gate does.
-void GameResult::unlockNextLevel() const {
-    if (!endsRegion(level_)) {
-        if (level_ == data::user().getMaxLevel()) data::user().setMaxLevel();
-    } else if (endsRegion(LevelDataManager::getInstence().getMaxFinishLevel() + 1)) {
-        meta::MapUI::setNeedToNextPage(true);
-    }
+    if (wasHighest_ && level_ == kLastTutorialLevel) TKManager::TutorialComplete();
 }
 
 void GameResult::applyLoss(int code) {

@@ -9,12 +9,17 @@ class GameResult {
 public:
     static GameResult& getInstance();
 
+    /// Stores what the result gives, in one write, as soon as it is decided: the bonus and the banner that
+    /// come before the dialog may be cut short by the end of the run.
+    void decide(int code);
+    /// Reports the result decided last and shows it.
     void onGetResult(int code);
 
 private:
+    void storeWin();
+    void unlockNextLevel() const;
     void applyWin(int code);
     void applyLoss(int code);
-    void unlockNextLevel() const;
     void reportPlay(const std::string& result) const;
 
     int level_ = 0;
@@ -22,6 +27,8 @@ private:
     int stars_ = 0;
     /// The level's stored score before this result.
     int best_ = 0;
+    /// The level was the highest unlocked one before this result.
+    bool wasHighest_ = false;
 };
 
 }  // namespace level

@@ -8,6 +8,7 @@
 #include "level/common/Shell.h"
 #include "level/hud/GameScenePanel.h"
 #include "level/result/GamePopup.h"
+#include "level/result/GameResult.h"
 #include "level/screen/GameUI.h"
 
 namespace level {
@@ -113,14 +114,16 @@ void GameUI::onFinalExcite(IGameCore&, const UnitList& units) {
 }
 
 void GameUI::showEraseBlockProgress() {
-    if (phase_ == Phase::Bonus || isOver()) return;
+    if (hasResult()) return;
     if (Game().DropDown()) return showGameResultPanel();
+    GameResult::getInstance().decide(pendingResult_);
     enter(Phase::Bonus);
     panel_->showEraseProgress();
 }
 
 void GameUI::showGameResultPanel() {
     if (isOver() || pendingResult_ == GameStateType::Normal) return;
+    if (!hasResult()) GameResult::getInstance().decide(pendingResult_);
     enter(Phase::Over);
     core_->exitGame();
     app::mainValue().CURRENT_SCENE.clear();
