@@ -23,7 +23,9 @@ constexpr rt::Point kScoreBox{475, 168};
 constexpr double kScoreBoxTop = 392;
 constexpr double kScoreY = kScoreBoxTop + 58;
 constexpr double kBestY = kScoreBoxTop + 124;
-constexpr double kBestScale = 0.8;
+constexpr double kBestScale = 0.72;
+/// The best score recedes behind the score of this play.
+constexpr double kBestAlpha = 0.45;
 constexpr double kScoreScale = 1.2;
 constexpr rt::Point kBadgeInset{26, 46};
 constexpr double kBadgeDelay = 1.2;
@@ -36,6 +38,8 @@ constexpr double kRowSteps[] = {0, 0, 120, 96};
 constexpr double kRowIconX = 178;
 constexpr double kRowIconWidth = 56;
 constexpr double kWidestRowText = 290;
+/// Only the score and the level's first further goal have a picture of their own.
+constexpr std::size_t kRowsWithIcon = 2;
 
 constexpr double kButtonY = 648;
 constexpr double kButtonScale = 0.93;
@@ -49,7 +53,7 @@ void EndPanel::showWin(int score, int bestScore) {
     ui::putCenteredX(this, ui::background(BG_WHITE_WH, kScoreBox.x, kScoreBox.y), middle_, kScoreBoxTop);
     ui::putCentered(this, ui::scaled(ui::number("HiSocre", score), kScoreScale), middle_, kScoreY);
     const auto best = ui::text("Blue", fmt::format("历史最高:{}", std::max(score, bestScore)));
-    ui::putCentered(this, ui::scaled(best, kBestScale), middle_, kBestY);
+    ui::putCentered(this, ui::scaled(best, kBestScale), middle_, kBestY)->setAlpha(kBestAlpha);
     if (stars_ < 3 || score <= bestScore) return;
 
     const auto badge = ui::put(this, ui::picture("PassWanmei"), middle_ + kScoreBox.x / 2 - kBadgeInset.x,
@@ -72,7 +76,8 @@ void EndPanel::showLoss() {
         ui::putCentered(this,
                         ui::fitted(ui::text(goal.met ? "SysGreen" : "SysRed", goal.text()), kWidestRowText),
                         middle_, y);
-        addIcon(goal.kind == Goal::Treasures ? ICON_HUANGGUAN : ICON_COLLECT, middle_ - kRowIconX);
+        if (i < kRowsWithIcon)
+            addIcon(goal.kind == Goal::Treasures ? ICON_HUANGGUAN : ICON_COLLECT, middle_ - kRowIconX);
         addIcon(goal.met ? ICON_BIG_DGOU : ICON_RED_CHA, middle_ + kRowIconX);
     }
 }
