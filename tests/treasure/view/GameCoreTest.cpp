@@ -127,10 +127,15 @@ TEST_F(BoardOnScreen, ARefusedTapShowsACrossAndACoveredBoardTakesNone) {
     tapCell({8, 3});
     EXPECT_FALSE(find("icon 48"));
     tapCell({8, 2});
-    ASSERT_TRUE(find("icon 48"));
-    EXPECT_NEAR(centerOf(*find("icon 48")).x, at({8, 2}).x, 1);
+    rt::Node* const cross = find("icon 48");
+    ASSERT_TRUE(cross);
+    EXPECT_NEAR(centerOf(*cross).x, at({8, 2}).x, 1);
+    EXPECT_DOUBLE_EQ(cross->scaleX(), 0.5);
     advance(0.35);
     EXPECT_FALSE(find("icon 48"));
+    tapCell({8, 2});
+    EXPECT_EQ(find("icon 48"), cross);
+    advance(0.35);
 
     rt::stage().add<rt::Quad>(640, 960);
     tapCell({8, 0});
