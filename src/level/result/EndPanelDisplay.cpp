@@ -16,24 +16,30 @@ using namespace toolkit;
 
 namespace {
 
+/// Stars any larger or higher would crowd the frame's sides and the title ribbon.
 constexpr double kStarsY = 205;
 constexpr double kStarsScale = 0.88;
+/// Any lower, and the lettering's leaves would dip into the score box.
 constexpr double kWinPictureY = 337;
 constexpr rt::Point kScoreBox{475, 168};
-constexpr double kScoreBoxTop = 392;
+constexpr double kScoreBoxTop = 390;
 constexpr double kScoreY = kScoreBoxTop + 58;
 constexpr double kBestY = kScoreBoxTop + 124;
 constexpr double kBestScale = 0.72;
 /// The best score recedes behind the score of this play.
 constexpr double kBestAlpha = 0.45;
+/// The score fills the box's upper half, where a smaller one would look lost.
 constexpr double kScoreScale = 1.2;
+/// Inside the box's upper right corner, so that the badge stays clear of the frame's wooden edge.
 constexpr rt::Point kBadgeInset{26, 46};
 constexpr double kBadgeDelay = 1.2;
 
+/// High on the parchment, to leave room for three goal rows above the button.
 constexpr double kLossPictureY = 190;
 constexpr int kRowWidth = 445;
+/// The rows are centred on the parchment between the lettering and the button.
 constexpr double kRowsMiddleY = 412;
-/// By the number of rows.
+/// By the number of rows: 120 apart, or 96 where three must fit on the parchment.
 constexpr double kRowSteps[] = {0, 0, 120, 96};
 constexpr double kRowIconX = 178;
 constexpr double kRowIconWidth = 56;
@@ -86,6 +92,7 @@ rt::Ptr<SpeBtn> EndPanel::addButton(int type, std::string_view labelKey, int ico
                                     Action action) {
     const auto button = ui::scaled(rt::make<SpeBtn>(type, ui::tr(labelKey), "", iconId), kButtonScale);
     button->getFont()->setScale(kLabelScale);
+    // Every heart keeps its place beside the label, so that the row stays centred on the button.
     button->reset();
     button->getFont()->setY((button->getIcon()->height() - button->getFont()->height()) / 2);
     ui::onTap(button, this, action);
