@@ -41,6 +41,7 @@ constexpr int kRowWidth = 445;
 constexpr double kRowsMiddleY = 412;
 /// By the number of rows: 120 apart, or 96 where three must fit on the parchment.
 constexpr double kRowSteps[] = {0, 0, 120, 96};
+/// The icon and the mark stand just inside the strip's rounded ends.
 constexpr double kRowIconX = 178;
 constexpr double kRowIconWidth = 56;
 constexpr double kWidestRowText = 290;
