@@ -19,6 +19,7 @@ namespace {
 using namespace toolkit;
 using data::user;
 
+/// Lower than 80, so that the top row of slots clears the title ribbon; the dots follow the pages down.
 constexpr rt::Point kPages{58, 86};
 constexpr rt::Rect kPageClip{0, 0, 484, 745};
 constexpr double kDotsY = 836;
@@ -80,6 +81,7 @@ void BagPackPanel::restPageInfo() {
     PagedPanel::restPageInfo();
     dots_->removeChildren(true);
     if (pageCount() < 2) return;
+    // The row of dots is centred under the pages, on the parchment's middle.
     for (int dot = 1; dot <= pageCount(); ++dot) {
         ui::putCentered(dots_, ui::icon(dot == page() ? ICON_LV_POINT_BG : ICON_LV_POINT_SMALL),
                         middle_ + (dot - (pageCount() + 1) / 2.0) * kDotPitch, kDotsY);
