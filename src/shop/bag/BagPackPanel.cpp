@@ -22,6 +22,7 @@ using data::user;
 /// Lower than 80, so that the top row of slots clears the title ribbon; the dots follow the pages down.
 constexpr rt::Point kPages{58, 86};
 constexpr rt::Rect kPageClip{0, 0, 484, 745};
+constexpr PagedPanel::ArrowPlaces kArrows{-5, 14};
 constexpr double kDotsY = 836;
 constexpr double kDotPitch = 30;
 
@@ -47,7 +48,7 @@ BagPackPanel::BagPackPanel() {
     const auto frame = add<Fwin>(Fwin::BAG_PACK, "背 包");
     middle_ = frame->contentCenterX();
     close_ = frame->getCloseBtn();
-    addPageArea(*frame, kPages, kPageClip);
+    addPageArea(*frame, kPages, kPageClip, kArrows);
     dots_ = add<rt::Sprite>();
     addEventListener(rt::TouchEvent::TOUCH, this, &BagPackPanel::onTouch);
 }
