@@ -19,7 +19,7 @@ namespace {
 using namespace toolkit;
 using data::user;
 
-/// Lower than 80, so that the top row of slots clears the title ribbon; the dots follow the pages down.
+/// Low enough that the top row of slots clears the title ribbon; the dots follow the pages down.
 constexpr rt::Point kPages{58, 86};
 constexpr rt::Rect kPageClip{0, 0, 484, 745};
 constexpr PagedPanel::ArrowPlaces kArrows{-5, 14};

@@ -17,10 +17,10 @@ using namespace toolkit;
 constexpr rt::Point kTitle{-24, -10};
 constexpr double kTitleScale = 0.9;
 constexpr rt::Rect kCard{0, 126, 560, 210};
-/// Lower than 256, so that the count plates under the pictures keep clear of the band.
+/// Low enough that the count plates under the pictures keep clear of the band.
 constexpr rt::Rect kBand{0, 268, 376, 50};
 constexpr double kGoodsY = 192;
-/// Larger than 0.256, and the row centred, so that our pictures fill the card and stay on it.
+/// Large enough, with the row centred, that our pictures fill the card and stay on it.
 constexpr double kGoodsScale = 0.3;
 constexpr double kGoodsPitch = 136;
 /// From the band's left edge to each price's left edge.

@@ -16,7 +16,7 @@ using namespace toolkit;
 using foundation::Util;
 
 constexpr double kMiddle = SingleGemesPanel::kSize / 2.0;
-/// Raised 10 px more than centre, so that the taller pictures stay clear of the price bar.
+/// Raised, so that the taller pictures stay clear of the price bar.
 constexpr rt::Point kPictureCenter{kMiddle + 4, kMiddle - 15};
 constexpr double kPictureScale = 0.95;
 /// Right-aligned, so that a count of any length keeps to the corner.

@@ -97,7 +97,7 @@ struct Goal {
 };
 
 constexpr int kGoalsPage = 3;
-/// Lower than 150, 300 and 450, so that the rows stand clear below our taller picture of the goals.
+/// Low enough that the rows stand clear below our tall picture of the goals.
 constexpr Goal kGoals[] = {
     {ICON_HUANGGUAN, "help31", 270}, {ICON_COLLECT, "help32", 400}, {ICON_STAR_SMALLB, "help33", 530}};
 constexpr int kGoalWidth = 445;

@@ -8,12 +8,12 @@ namespace {
 
 using namespace toolkit;
 
-/// Higher than 233, so that the button stands midway on the wooden band under the parchment.
+/// High enough that the button stands midway on the wooden band under the parchment.
 constexpr double kOkY = 224;
 constexpr double kOkScale = 0.8;
-/// Left of (56, 39), to leave a gap between our wide pictures and the full-size texts.
+/// Far enough left to leave a gap between our wide pictures and the full-size texts.
 constexpr rt::Point kPicture{46, 39};
-// Full-size texts (the fallback at 0.8 is 18 px tall) start further left and higher, and wrap alike.
+// Room for full-size texts, as the fallback at 0.8 would be 18 px tall; all wrap at one width.
 constexpr rt::Point kTitle{284, 36};
 constexpr rt::Point kDescription{284, 80};
 constexpr int kDescriptionWidth = 250;

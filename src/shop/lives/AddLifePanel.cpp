@@ -30,7 +30,7 @@ using Statistics = online::StatisticsManagerNew;
 
 /// The heart lies left of its picture's middle.
 constexpr double kPictureShift = 28;
-/// Higher than 155, so that the heart stands midway between the ribbon and the description line.
+/// High enough that the heart stands midway between the ribbon and the description line.
 constexpr double kPictureY = 140;
 /// The countdown stands on the heart: left of the picture's middle, and this far below its top.
 constexpr double kCountdownShift = 30;
@@ -38,7 +38,7 @@ constexpr double kCountdownDrop = 120;
 constexpr double kCountdownScale = 0.6;
 constexpr double kDescriptionY = 495;
 constexpr double kWidestText = 530;
-/// The buttons' middle line; lower than a top at 580, so that they clear the parchment's lower edge.
+/// The buttons' middle line, low enough that they clear the parchment's lower edge.
 constexpr double kButtonsY = 630;
 /// Between the two buttons, whose pair is centred on the parchment.
 constexpr double kButtonGap = 10;

@@ -8,11 +8,11 @@ namespace {
 
 using namespace toolkit;
 
-/// Higher than 42, so that the title stands on the ribbon's face, clear of its gold stripe.
+/// High enough that the title stands on the ribbon's face, clear of its gold stripe.
 constexpr double kTitleY = 38;
 constexpr int kTitleWidth = 400;
 constexpr rt::Point kClose{533, 50};
-/// Right of and below (130, 200), so that the three contact lines stand in the parchment's middle.
+/// Where the three contact lines stand in the parchment's middle.
 constexpr rt::Point kContacts{150, 215};
 constexpr double kContactGap = 10;
 constexpr int kOkWidth = 260;

@@ -19,7 +19,7 @@ constexpr double kDescriptionY = 396;
 constexpr double kWidestText = 600;
 constexpr double kQuitLeft = 77;
 constexpr double kButtonGap = 15;
-/// The buttons' middle line; lower than a top at 458, so that they clear the parchment's lower edge.
+/// The buttons' middle line, low enough that they clear the parchment's lower edge.
 constexpr double kButtonsY = 516;
 
 /// False from the moment that the level has a result.

@@ -18,9 +18,9 @@ using namespace toolkit;
 constexpr double kLabelY = 105;
 constexpr double kCodeGap = 20;
 constexpr int kCodeWidth = 410;
-/// Lower than 90 px under the label, so that the note keeps clear of the tall code field.
+/// Low enough that the note keeps clear of the tall code field.
 constexpr double kNoteY = 248;
-/// Higher than 190, so that a result of two lines stands midway in the parchment under the ribbon.
+/// High enough that a result of two lines stands midway in the parchment under the ribbon.
 constexpr double kResultY = 176;
 constexpr int kLineWidth = 400;
 constexpr int kButtonWidth = 280;
