@@ -79,6 +79,7 @@ struct LoopbackServer::State {
 
         const char* type = request.path == kGateway ? rt::amf::kContentType : "application/octet-stream";
         out.status = response.status;
+        if (!response.location.empty()) out.set_header("Location", response.location);
         if (response.delivery != Delivery::Cut) return out.set_content(response.body, type);
         out.set_content_provider(response.body.size(), type,
                                  [response](std::size_t, std::size_t, httplib::DataSink& sink) {

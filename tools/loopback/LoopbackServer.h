@@ -21,6 +21,8 @@ struct Response {
     std::string body;
     int status = 200;
     Delivery delivery = Delivery::Whole;
+    /// Sent as the Location header when not empty, as a redirect would be.
+    std::string location;
 };
 
 /// A game server on 127.0.0.1, for tests and for trying things by hand: the gateway, the resource folder and

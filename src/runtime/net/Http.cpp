@@ -14,11 +14,17 @@ namespace {
 constexpr std::size_t kLargestBody = 16 << 20;
 /// Ends an exchange that a peer keeps alive by a trickle.
 constexpr std::int64_t kLongestMillis = 120'000;
-constexpr long kMostRedirects = 5;
+/// Long enough to tell where a redirect pointed.
+constexpr std::size_t kMostLoggedAddress = 200;
 constexpr const char* kProtocols = "http,https";
 
 bool isLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+/// An address without its query, which may hold the device's ids.
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
 }
 
 }  // namespace
@@ -47,6 +53,7 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         if (code != CURLE_OK) return end(curl_easy_strerror(code));
+        if (status / 100 == 3) refuseRedirect(status);
         end(status / 100 == 2 ? std::string() : fmt::format("HTTP status {}", status));
     }
 
@@ -63,12 +70,18 @@ public:
     }
 
 private:
+    /// What a request carries is meant for its own host alone, so no redirect is followed.
+    void refuseRedirect(long status) const {
+        const char* target = nullptr;
+        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target);
+        rt::log("[Http] {} answered {} towards {}; the redirect is not followed", withoutQuery(request_.url),
+                status, clipped(withoutQuery(target ? target : "no address"), kMostLoggedAddress));
+    }
+
     void configure() {
         curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise abandoning a request would wait for a name lookup that hangs.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
