@@ -7,6 +7,7 @@
 #include "online/net/MAEvent.h"
 #include "online/net/MsgSender.h"
 #include "online/stats/StatisticsManagerNew.h"
+#include "runtime/core/FileLog.h"
 #include "runtime/core/Files.h"
 
 namespace {
@@ -167,6 +168,25 @@ TEST_F(ServerLinkTest, NoRedirectIsFollowedOffTheServerHost) {
     EXPECT_EQ(failures, 1) << "the redeem code";
     EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
     EXPECT_EQ(timesLogged("the redirect is not followed"), 3);
+}
+
+TEST_F(ServerLinkTest, AHugeReplyIsLoggedInPartAndLeavesTheRequestInTheLog) {
+    constexpr std::size_t kMostLineBytes = 8 << 10;
+    const std::string huge(3 << 20, 'x');
+    server.reply("getMobInfos", {{"padding", huge}});
+    start();
+    server.fault("checkCode", huge);
+    redeem();
+    game.awaitIo();
+
+    EXPECT_THAT(game.log(), testing::Each(testing::SizeIs(testing::Le(kMostLineBytes))));
+    EXPECT_EQ(timesLogged(" bytes in all)"), 2) << "the reply and the fault";
+    EXPECT_TRUE(game.logged(fmt::format("x… ({} bytes in all)", huge.size())));
+    const support::TempFolder folder;
+    rt::FileLog file(folder.path() / "debug.log");
+    for (const std::string& line : game.log()) file.write(line);
+    EXPECT_THAT(*rt::readFile(folder.path() / "debug.log"),
+                testing::HasSubstr("sendMsg {\"cmd\":\"getMobInfos\""));
 }
 
 TEST_F(ServerLinkTest, NeitherACodeNorAKeyReachesTheLog) {
