@@ -1,6 +1,7 @@
 #include "app/server/DataUpdate.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/VQJ.h"
 #include "app/server/UpdateOffer.h"
@@ -85,6 +86,8 @@ void offerNewApplication(const VersionTriple& version, const rt::Callback& done)
 }  // namespace
 
 void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
+    // A server leaves the block out while there is nothing to update.
+    if (block.is_null()) return done();
     const VersionTriple client = VQJ::gameVersion();
     const auto offer = UpdateOffer::read(block);
     if (offer && offer->version[kApplication] > client[kApplication])
