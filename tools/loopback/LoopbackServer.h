@@ -15,6 +15,8 @@ enum class Delivery {
     Cut,
     /// Nothing is sent for as long as the server runs.
     Silent,
+    /// One byte at a time, with a pause after each.
+    Trickle,
 };
 
 struct Response {
@@ -61,6 +63,8 @@ public:
     std::vector<std::string> requests(const std::string& prefix = {}) const;
     /// The command objects that the gateway has got.
     std::vector<rt::Json> commands() const;
+    /// How many bytes trickling responses have sent so far.
+    std::size_t trickled() const;
 
 private:
     struct State;

@@ -24,6 +24,9 @@ enum VersionPart { kApplication, kLevelCount, kRevision };
 
 /// Bounds the queue, whatever count the server claims.
 constexpr int kMostNewLevels = 2000;
+/// The reply comes before the 3-second fallback, so a server that trickles holds the title back until at
+/// most 8 s after the splash.
+constexpr double kLongestUpdateSeconds = 12;
 
 std::string levelFileName(int level) {
     return fmt::format("{}.json", level);
@@ -107,6 +110,7 @@ void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
     };
     chain.setLoadedAllComplete(finish);
     chain.setLoadFail(finish);
+    chain.giveUpAfter(kLongestUpdateSeconds);
     chain.loadNext();
     storeVersions(*offer);
 }

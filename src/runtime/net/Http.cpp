@@ -31,7 +31,8 @@ std::string_view withoutQuery(std::string_view url) {
 
 class Http::Transfer {
 public:
-    Transfer(HttpRequest request, HttpCallback done) : request_(std::move(request)), done_(std::move(done)) {}
+    Transfer(const Object* owner, HttpRequest request, HttpCallback done)
+        : owner_(owner), request_(std::move(request)), done_(guard(owner, std::move(done))) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
@@ -58,6 +59,8 @@ public:
     }
 
     void checkTime() {
+        // Nobody is left to hear the answer, so the connection is closed.
+        if (!over_ && owner_.expired()) return end("abandoned");
         const std::int64_t now = millis();
         if (!over_ && (now - lastMove_ >= request_.idleMillis || now - begun_ >= kLongestMillis))
             end("timed out");
@@ -116,6 +119,7 @@ private:
         return count;
     }
 
+    Watch owner_;
     HttpRequest request_;
     HttpCallback done_;
     HttpResponse response_;
@@ -143,7 +147,7 @@ void Http::send(const Object* owner, HttpRequest request, HttpCallback done) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
     }
-    transfers_.push_back(std::make_unique<Transfer>(std::move(request), guard(owner, std::move(done))));
+    transfers_.push_back(std::make_unique<Transfer>(owner, std::move(request), std::move(done)));
     transfers_.back()->start(multi_);
     if (!poll_.pending()) poll_ = repeatedCall(this, 0, [this] { poll(); });
 }
