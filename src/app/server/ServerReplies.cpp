@@ -140,10 +140,12 @@ void applyServerReply(std::string_view cmd, const Json& reply) {
 }
 
 void logIgnoredReply(const Json& reply, std::string_view why) {
-    if (!reply.is_object()) return rt::log("[Server] a reply that is {} is ignored", reply.type_name());
-    rt::log("[Server] the reply {}/{} is ignored: {}",
-            rt::clipped(foundation::textField(reply, "cmd"), kMostLoggedName),
-            rt::clipped(foundation::textField(reply, "_cmd"), kMostLoggedName), why);
+    if (!reply.is_object())
+        return rt::log("[Server] a reply of type {} is ignored: only objects are read", reply.type_name());
+    const std::string subCommand = foundation::textField(reply, "_cmd");
+    rt::log("[Server] the reply \"{}{}{}\" is ignored: {}",
+            rt::clipped(foundation::textField(reply, "cmd"), kMostLoggedName), subCommand.empty() ? "" : "/",
+            rt::clipped(subCommand, kMostLoggedName), why);
 }
 
 void creditExchangedGoods(const Json& goods, int gems) {
