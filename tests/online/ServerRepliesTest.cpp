@@ -79,6 +79,7 @@ TEST_F(ServerRepliesTest, AReplyThatIsLeftUnusedSaysSoInOneLine) {
         {{{"cmd", "getMobInfo"}}, 1},
         {"getMobInfos", 1},
         {{{"cmd", "expand"}, {"_cmd", "checkCode"}, {"reward", {{"cash", 30}}}}, 1},
+        {{{"dayData", nullptr}}, 1},
     };
     for (const auto& [reply, lines] : cases) {
         server.replyExactly("getMobInfos", reply);

@@ -142,10 +142,12 @@ void applyServerReply(std::string_view cmd, const Json& reply) {
 void logIgnoredReply(const Json& reply, std::string_view why) {
     if (!reply.is_object())
         return rt::log("[Server] a reply of type {} is ignored: only objects are read", reply.type_name());
+    // A remoting fault comes this way too, and names no command.
+    const std::string cmd = foundation::textField(reply, "cmd");
+    if (cmd.empty()) return rt::log("[Server] a reply that names no command is ignored");
     const std::string subCommand = foundation::textField(reply, "_cmd");
-    rt::log("[Server] the reply \"{}{}{}\" is ignored: {}",
-            rt::clipped(foundation::textField(reply, "cmd"), kMostLoggedName), subCommand.empty() ? "" : "/",
-            rt::clipped(subCommand, kMostLoggedName), why);
+    rt::log("[Server] the reply \"{}{}{}\" is ignored: {}", rt::clipped(cmd, kMostLoggedName),
+            subCommand.empty() ? "" : "/", rt::clipped(subCommand, kMostLoggedName), why);
 }
 
 void creditExchangedGoods(const Json& goods, int gems) {
