@@ -13,6 +13,7 @@
 #include "app/scene/GameController.h"
 #include "app/scene/MapManager.h"
 #include "app/scene/SceneManager.h"
+#include "app/server/ServerReplies.h"
 #include "app/sound/LocalNotification.h"
 #include "app/sound/SoundManager.h"
 #include "app/ui/UIManager.h"
@@ -130,7 +131,7 @@ void Main::onServerWaitOver() {
 void Main::onCommandResponseHandler(online::MAEvent& event) {
     rt::logLine("收到了一条消息");
     const rt::Json& reply = event.params;
-    if (!reply.is_object()) return;
+    if (!reply.is_object()) return logIgnoredReply(reply, {});
     const std::string cmd = foundation::textField(reply, "cmd");
 
     GameController& controller = *mainValue().mxTheGameController;
