@@ -22,6 +22,7 @@ constexpr rt::Point kFriendPortraitAt{152, 451};
 constexpr rt::Point kOwnPortraitAt{488, 463};
 /// From the portrait's centre up to the middle of its balloon's banner, where the name is written.
 constexpr double kNameRise = 168;
+/// What our balloons' banners hold.
 constexpr double kWidestName = 190;
 constexpr double kTitleY = 100;
 /// Right of our red balloon's crown, which it would touch further in.
