@@ -30,21 +30,48 @@ bool isTaken(const Path& name) {
 
 }  // namespace
 
-LocalStore& LocalStore::getLocal(const std::string& name) {
-    return scoped<OpenStores>().byName.try_emplace(name, storagePath(name + ".save")).first->second;
+LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSound) {
+    auto [found, made] = scoped<OpenStores>().byName.try_emplace(name, storagePath(name + ".save"), isSound);
+    LocalStore& store = found->second;
+    if (!made && isSound && !store.isSound_) {
+        store.isSound_ = isSound;
+        if (!isSound(store.data())) store.open();
+    }
+    return store;
 }
 
-LocalStore::LocalStore(Path file) : file_(std::move(file)), data_(std::make_unique<Json>(Json::object())) {
+LocalStore::LocalStore(Path file, Soundness isSound)
+    : file_(std::move(file)), isSound_(std::move(isSound)), data_(std::make_unique<Json>(Json::object())) {
     options_.keepPreviousAs = withSuffix(file_, ".bak");
     lock();
-    if (load(file_)) {
-        textOnDisk_ = toJsonText(*data_);
-    } else if (load(options_.keepPreviousAs)) {
-        log("[LocalStore] going on with the last good copy of {}", file_.string());
-    }
+    open();
 }
 
 LocalStore::~LocalStore() = default;
+
+void LocalStore::open() {
+    *data_ = Json::object();
+    textOnDisk_.clear();
+    const Found first = load(file_);
+    if (first == Found::Sound) {
+        textOnDisk_ = toJsonText(*data_);
+        return;
+    }
+    std::string damage = first == Found::Damage ? setAside(file_) : "";
+    switch (load(options_.keepPreviousAs)) {
+        case Found::Sound:
+            if (damage.empty())
+                return log("[LocalStore] going on with the last good copy of {}", file_.string());
+            return log("[LocalStore] {}; going on with its last good copy", damage);
+        case Found::Damage:
+            if (!damage.empty()) log("[LocalStore] {}", damage);
+            damage = setAside(options_.keepPreviousAs);
+            break;
+        case Found::Nothing:
+            break;
+    }
+    if (!damage.empty()) log("[LocalStore] {}; there is no good copy to go on with", damage);
+}
 
 void LocalStore::lock() {
     std::error_code ignored;
@@ -55,30 +82,26 @@ void LocalStore::lock() {
         log("[LocalStore] {} is open in another game; this one saves nothing", file_.string());
 }
 
-bool LocalStore::load(const Path& file) {
-    if (!isTaken(file)) return false;
-    auto tree = parseJsonObject(readFile(file).value_or(""));
-    if (tree) {
-        *data_ = std::move(*tree);
-    } else if (!heldElsewhere_) {
-        setAside(file);
-    }
-    return tree.has_value();
+LocalStore::Found LocalStore::load(const Path& file) {
+    if (!isTaken(file)) return Found::Nothing;
+    auto tree = parseJsonObject(readFile(file, kMostBytes).value_or(""));
+    if (!tree || (isSound_ && !isSound_(*tree))) return Found::Damage;
+    *data_ = std::move(*tree);
+    return Found::Sound;
 }
 
-void LocalStore::setAside(const Path& file) {
+std::string LocalStore::setAside(const Path& file) {
+    if (heldElsewhere_) return fmt::format("{} cannot be read", file.string());  // the other game's to keep
     Path aside;
     for (int n = 1; aside.empty() || isTaken(aside); ++n)
         aside = withSuffix(file, fmt::format(".damaged{}", n));
     std::error_code error;
     fs::rename(file, aside, error);
-    if (error) {
-        blockedByDamage_ = true;
-        log("[LocalStore] {} can be neither read nor moved ({}); nothing is saved", file.string(),
-            error.message());
-    } else {
-        log("[LocalStore] {} cannot be read and is kept as {}", file.string(), aside.filename().string());
-    }
+    if (!error)
+        return fmt::format("{} cannot be read and is kept as {}", file.string(), aside.filename().string());
+    blockedByDamage_ = true;
+    return fmt::format("{} can be neither read nor moved ({}); nothing is saved", file.string(),
+                       error.message());
 }
 
 bool LocalStore::flush() {
