@@ -124,6 +124,31 @@ TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
     EXPECT_EQ(user().getCurrentCash(), 9);
 }
 
+TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
+    const rt::Path id = rt::storagePath("device-id");
+    const rt::Path copy = rt::storagePath("device-id.bak");
+    harness.kill();
+    std::filesystem::remove_all(harness.folders().storage);  // a first start of both
+    auto firstGame = std::make_unique<rt::LocalStore>(saveFile());
+    harness.start();
+    Storage::init();
+    EXPECT_FALSE(rt::fileExists(id) || rt::fileExists(copy)) << "the second game made an id";
+    EXPECT_THAT(Storage::getCurrentId(), Not(StartsWith("A-")));
+
+    support::writeFile(id, "0123456789abcdef\n");  // what the first game makes meanwhile
+    support::writeFile(copy, "damaged");
+    harness.kill();
+    harness.start();
+    Storage::init();
+    EXPECT_EQ(Storage::getCurrentId(), "A-0123456789abcdef");
+    EXPECT_EQ(rt::readFile(copy), "damaged") << "only the first game mends its id";
+
+    firstGame.reset();
+    killAndLoad();
+    EXPECT_EQ(Storage::getCurrentId(), "A-0123456789abcdef");
+    EXPECT_EQ(rt::readFile(copy), "0123456789abcdef\n");
+}
+
 TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     startOnPatchedSave(rt::Json::parse(R"({
       "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},

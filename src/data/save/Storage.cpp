@@ -10,6 +10,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
+#include "runtime/device/Device.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/SafeJson.h"
 #include "shop/goods/TimeLimit.h"
@@ -72,6 +73,8 @@ double now() {
 }  // namespace
 
 void Storage::init() {
+    // The game that holds the store makes the device id; a second one must not write its own over it.
+    if (save().store.heldElsewhere()) rt::device::onlyReadId();
     std::string key = foundation::textField(root(), kCurrentIdKey);
     if (key.empty()) key = foundation::DriverUtil::getAndroidUIID();
     if (key != save().playerKey) save().player.reset();
