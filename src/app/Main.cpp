@@ -47,14 +47,28 @@
 namespace app {
 namespace {
 
-/// A second game would otherwise lose everything played in it without a word.
-void warnIfSaveIsTaken() {
-    if (!rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL)).heldElsewhere()) return;
-    const rt::Alert warning{"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续",
-                            "退出"};
+rt::LocalStore& theSave() {
+    return rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL));
+}
+
+void offerToLeave(const rt::Alert& warning) {
     rt::Alerts::getInstance().show(nullptr, warning, [](bool leave) {
         if (leave) rt::Application::getInstance().exit();
     });
+}
+
+/// A second game would otherwise lose everything played in it without a word.
+void warnIfSaveIsTaken() {
+    if (!theSave().heldElsewhere()) return;
+    offerToLeave({"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续", "退出"});
+}
+
+/// Play goes on from memory when the disk is full or locked, but not without the player knowing.
+void warnWhenSaveFails(const rt::Object* owner) {
+    theSave().whenUnwritable(rt::guard(owner, [] {
+        offerToLeave(
+            {"无法保存进度", "磁盘已满或数据文件夹不可写，\n从现在起进度不会被保存。", "继续", "退出"});
+    }));
 }
 
 void initBackgroundAudio() {
@@ -85,6 +99,7 @@ void Main::rootInited() {
     mainValue().Init();
     addLayers();
     warnIfSaveIsTaken();
+    warnWhenSaveFails(this);
 
     WorldTimer::getInstance().start(gameStage());
     rt::delayedCall(this, kServerWaitSeconds, [this] { onServerWaitOver(); });

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -105,15 +106,32 @@ std::string LocalStore::setAside(const Path& file) {
 }
 
 bool LocalStore::flush() {
-    if (heldElsewhere_ || blockedByDamage_) return false;
+    if (heldElsewhere_) return false;
+    if (blockedByDamage_) {
+        if (!unwritable_) noteFailure("a damaged copy can be neither read nor moved");
+        return false;
+    }
     std::string text = toJsonText(*data_);
     if (text == textOnDisk_ && !failing_) return true;
 
     const std::error_code error = writeFileAtomically(file_, text, options_);
-    if (error && !failing_) log("[LocalStore] cannot write {}: {}", file_.string(), error.message());
+    if (error && !failing_) noteFailure(error.message());
     failing_ = static_cast<bool>(error);
     textOnDisk_ = std::move(text);
     return !failing_;
+}
+
+void LocalStore::whenUnwritable(Callback tell) {
+    tellUnwritable_ = std::move(tell);
+    if (unwritable_ && tellUnwritable_) tellUnwritable_();
+}
+
+void LocalStore::noteFailure(const std::string& reason) {
+    const std::string line = fmt::format("[LocalStore] cannot write {}: {}", file_.string(), reason);
+    logLine(line);
+    if (std::exchange(unwritable_, true)) return;
+    std::fprintf(stderr, "%s; play goes on, but is not kept\n", line.c_str());
+    if (tellUnwritable_) tellUnwritable_();
 }
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 
 #include "runtime/core/Files.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Object.h"
 #include "runtime/store/AtomicFile.h"
 #include "runtime/store/FileDescriptor.h"
 
@@ -37,6 +38,10 @@ public:
     /// True when another running program had the store open first; this one then writes nothing.
     bool heldElsewhere() const { return heldElsewhere_; }
 
+    /// Calls `tell` once, at the first write that fails, or at once when one has failed already. That
+    /// failure also goes to standard error, since the log may lie on the same full or locked disk.
+    void whenUnwritable(Callback tell);
+
     const Path& file() const { return file_; }
 
     /// See `WriteOptions::allowStep`.
@@ -52,6 +57,7 @@ private:
     Found load(const Path& file);
     /// What became of the file, for the log.
     std::string setAside(const Path& file);
+    void noteFailure(const std::string& reason);
 
     Path file_;
     Soundness isSound_;
@@ -62,6 +68,8 @@ private:
     bool heldElsewhere_ = false;
     bool blockedByDamage_ = false;
     bool failing_ = false;
+    bool unwritable_ = false;  ///< a write has failed in this run
+    Callback tellUnwritable_;
 };
 
 }  // namespace rt
