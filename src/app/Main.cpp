@@ -71,6 +71,13 @@ void warnWhenSaveFails(const rt::Object* owner) {
     }));
 }
 
+/// Started from the desktop, the game has no other way to say why it ends.
+void endForBrokenInstallation(const std::string& why) {
+    rt::Application::getInstance().fail(why);
+    const rt::Alert notice{"游戏无法启动", "游戏的文件缺失或已损坏，\n请重新安装游戏。\n" + why, "", "退出"};
+    rt::Alerts::getInstance().show(nullptr, notice, [](bool) { rt::Application::getInstance().exit(); });
+}
+
 void initBackgroundAudio() {
     if (mainValue().mxSoundManager->musicEnable()) rt::service<rt::BackgroundAudio>().init();
 }
@@ -161,8 +168,7 @@ void Main::init() {
         value.mxFTUEManager->init();
     } catch (const foundation::DataFileError& error) {
         // Only a broken installation gets here, and there is no game without its tables.
-        rt::log("[Main] {}", error.what());
-        return rt::Application::getInstance().exit(error.what());
+        return endForBrokenInstallation(error.what());
     }
     value.mxDataManager->initData();
     LocalNotification::getInstance();

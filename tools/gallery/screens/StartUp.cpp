@@ -50,3 +50,11 @@ GALLERY_SCREEN(save_warnings) {
     game.advance(0.5);
     album.save(game, "unwritable");
 }
+
+GALLERY_SCREEN(broken_installation) {
+    support::GameHarness game;
+    game.expectMissing("");
+    rt::service<rt::Folders>().application /= "nowhere";
+    game.advance(8);
+    album.save(game);
+}
