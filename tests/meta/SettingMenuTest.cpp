@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/swipe/IMovePage.h"
+#include "app/swipe/ScreenMoveCenter.h"
 #include "app/ui/PanelManager.h"
 #include "data/tables/Notice.h"
+#include "meta/topbar/SettingMenu.h"
 #include "meta/topbar/TopBar.h"
 #include "shop/notice/NoWebShowAdsPanel.h"
 #include "support/GameHarness.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr std::string_view kSettings = "button 23";
 constexpr std::string_view kMusic = "button 11";
+constexpr std::string_view kEffects = "button 12";
 constexpr std::string_view kNotice = "button 28";
 constexpr double kFoldSeconds = 0.5;
 
@@ -35,6 +39,30 @@ TEST(SettingMenuTest, ALayoutMidwayThroughTheFoldOutLeavesItFolded) {
     EXPECT_FALSE(game.find(kMusic));
     tapAndWait(game, kSettings);
     EXPECT_TRUE(game.find(kMusic));
+}
+
+TEST(SettingMenuTest, NoDragThatBeginsOnTheUnfoldedMenuTurnsAPage) {
+    support::GameHarness game({.maxLevel = 45});
+    game.toMap();
+    tapAndWait(game, kSettings);
+    // The sound items, which open nothing, and the gap between each two neighbours of the column.
+    std::vector<rt::Point> starts = {game.centerOf(*game.find(kMusic)), game.centerOf(*game.find(kEffects))};
+    const auto items = game.findNodes([](rt::Node& node) { return node.name().starts_with("button"); },
+                                      &SettingMenu::getInstance());
+    for (std::size_t below = 1; below < items.size(); ++below) {
+        const rt::Rect lower = items[below]->getBounds(nullptr), upper = items[below - 1]->getBounds(nullptr);
+        if (lower.x == upper.x) starts.push_back({lower.center().x, (upper.y + lower.bottom()) / 2});
+    }
+    ASSERT_GE(starts.size(), 5u);
+    for (const rt::Point start : starts) {
+        SCOPED_TRACE(testing::Message() << start.x << "," << start.y);
+        if (!SettingMenu::getInstance().isUnfolded()) tapAndWait(game, kSettings);
+        const int page = app::ScreenMoveCenter::currentPage()->getPageNum();
+        game.drag(start, start + rt::Point{-300, 0});
+        game.advance(kFoldSeconds);
+        EXPECT_EQ(app::ScreenMoveCenter::currentPage()->getPageNum(), page);
+        EXPECT_FALSE(app::PanelManager::getInstance().topPanel());
+    }
 }
 
 TEST(SettingMenuTest, WithoutAnOfflineNoticeFileTheNoticeItemStillOpensTheAnnouncement) {
