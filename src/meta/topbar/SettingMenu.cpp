@@ -148,14 +148,14 @@ void SettingMenu::foldInAtOnce() {
 }
 
 void SettingMenu::spanCover(bool unfolded) {
-    // Folded, it shrinks to the origin, inside the toggle, and adds nothing to the menu's size.
-    rt::Rect area;
-    for (const auto& child : children()) {
-        if (!unfolded || child == cover_ || !child->visible()) continue;
-        area = area.empty() ? child->getBounds(this) : area.united(child->getBounds(this));
+    // Folded, the cover shrinks to the origin, inside the toggle, and adds nothing to the menu's size.
+    rt::Rect column;
+    for (const auto& item : items_) {
+        if (unfolded) column = column.empty() ? item->getBounds(this) : column.united(item->getBounds(this));
     }
-    cover_->setPosition(area.x, area.y);
-    cover_->setSize(area.width, area.height);
+    cover_->setPosition(column.x, column.y);
+    cover_->setSize(column.width, column.height);
+    background_->setTouchable(unfolded);
 }
 
 void SettingMenu::onStageTouch(rt::TouchEvent& event) {

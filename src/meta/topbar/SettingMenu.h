@@ -37,7 +37,8 @@ private:
     void foldOut();
     void foldIn();
     void foldInAtOnce();
-    /// Lays the invisible cover over what shows of the menu, or over nothing.
+    /// Lays the invisible cover over the unfolded column, or over nothing, and lets the background take the
+    /// presses on it only while unfolded.
     void spanCover(bool unfolded);
 
     /// Takes the presses between the items of the unfolded column, so that they are the menu's own.
