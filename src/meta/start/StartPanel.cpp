@@ -170,11 +170,14 @@ void StartPanel::startgameWithoutSelect(const rt::Ptr<SpeBtn>& button, rt::Callb
         return;
     }
     data::user().setLife(1, false);
-    flyHeartTo(*button, [action = std::move(action)] {
+    auto start = [action = std::move(action)] {
         applyPendingUnlock();
         sendMsg();
         if (action) action();
-    });
+    };
+    // Without a button there is nothing for the heart to fly to.
+    if (!button) return start();
+    flyHeartTo(*button, std::move(start));
 }
 
 void StartPanel::sendMsg() {

@@ -109,6 +109,28 @@ TEST_F(BoardOnScreen, HoverLightsWhatATapWouldErase) {
     }
 }
 
+TEST_F(BoardOnScreen, OnlyTheBombLightsAgainOnItsLastCellAfterAnEmptyOne) {
+    show(levelOf({{1, 2, 2, 4, 2}, {1, kDoubleCode + 1, kChestCode + 1, 8, BombType}}));
+    // The booster, the cell it lights, an empty cell in between, and what is lit back on the first.
+    const std::tuple<int, Cell, Cell, int> cases[] = {{139, {7, 3}, {0, 0}, 0},
+                                                      {135, {0, 1}, {0, 7}, 0},
+                                                      {1024, {7, 1}, {0, 0}, 0},
+                                                      {129, {6, 1}, {0, 7}, 3}};
+    for (const auto& [booster, cell, empty, lit] : cases) {
+        SCOPED_TRACE(booster);
+        core().setCurrentUseItem(GameItem(booster));
+        core().clearFlashUnits();
+        hover(at(cell));
+        const Cell target{core().getLastLine(), core().getLastRow()};
+        ASSERT_GT(litBlocks(), 0);
+        hover(at(empty));
+        EXPECT_EQ(litBlocks(), 0);
+        hover(at(cell));
+        EXPECT_EQ(litBlocks(), lit);
+        EXPECT_EQ(Cell(core().getLastLine(), core().getLastRow()), target);
+    }
+}
+
 TEST_F(BoardOnScreen, TheBombTakesAStillFingerButNotTheReleaseThatPickedIt) {
     show(levelOf({{1, 2, 4}}));
     const auto slot = app::SceneManager::getInstance().add<rt::Quad>(100, 100);
