@@ -13,6 +13,7 @@
 #include "app/scene/GameController.h"
 #include "app/scene/MapManager.h"
 #include "app/scene/SceneManager.h"
+#include "app/server/ServerReplies.h"
 #include "app/sound/LocalNotification.h"
 #include "app/sound/SoundManager.h"
 #include "app/ui/UIManager.h"
@@ -47,14 +48,35 @@
 namespace app {
 namespace {
 
-/// A second game would otherwise lose everything played in it without a word.
-void warnIfSaveIsTaken() {
-    if (!rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL)).heldElsewhere()) return;
-    const rt::Alert warning{"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续",
-                            "退出"};
+rt::LocalStore& theSave() {
+    return rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL));
+}
+
+void offerToLeave(const rt::Alert& warning) {
     rt::Alerts::getInstance().show(nullptr, warning, [](bool leave) {
         if (leave) rt::Application::getInstance().exit();
     });
+}
+
+/// A second game would otherwise lose everything played in it without a word.
+void warnIfSaveIsTaken() {
+    if (!theSave().heldElsewhere()) return;
+    offerToLeave({"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续", "退出"});
+}
+
+/// Play goes on from memory when the disk is full or locked, but not without the player knowing.
+void warnWhenSaveFails(const rt::Object* owner) {
+    theSave().whenUnwritable(rt::guard(owner, [] {
+        offerToLeave(
+            {"无法保存进度", "磁盘已满或数据文件夹不可写，\n从现在起进度不会被保存。", "继续", "退出"});
+    }));
+}
+
+/// Started from the desktop, the game has no other way to say why it ends.
+void endForBrokenInstallation(const std::string& why) {
+    rt::Application::getInstance().fail(why);
+    const rt::Alert notice{"游戏无法启动", "游戏的文件缺失或已损坏，\n请重新安装游戏。\n" + why, "", "退出"};
+    rt::Alerts::getInstance().show(nullptr, notice, [](bool) { rt::Application::getInstance().exit(); });
 }
 
 void initBackgroundAudio() {
@@ -85,6 +107,7 @@ void Main::rootInited() {
     mainValue().Init();
     addLayers();
     warnIfSaveIsTaken();
+    warnWhenSaveFails(this);
 
     WorldTimer::getInstance().start(gameStage());
     rt::delayedCall(this, kServerWaitSeconds, [this] { onServerWaitOver(); });
@@ -130,7 +153,7 @@ void Main::onServerWaitOver() {
 void Main::onCommandResponseHandler(online::MAEvent& event) {
     rt::logLine("收到了一条消息");
     const rt::Json& reply = event.params;
-    if (!reply.is_object()) return;
+    if (!reply.is_object()) return logIgnoredReply(reply, {});
     const std::string cmd = foundation::textField(reply, "cmd");
 
     GameController& controller = *mainValue().mxTheGameController;
@@ -146,8 +169,7 @@ void Main::init() {
         value.mxFTUEManager->init();
     } catch (const foundation::DataFileError& error) {
         // Only a broken installation gets here, and there is no game without its tables.
-        rt::log("[Main] {}", error.what());
-        return rt::Application::getInstance().exit(error.what());
+        return endForBrokenInstallation(error.what());
     }
     value.mxDataManager->initData();
     LocalNotification::getInstance();

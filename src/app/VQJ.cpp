@@ -75,9 +75,17 @@ void VQJ::onResize() {
     if (value.mxLoadingManager) value.mxLoadingManager->onResize();
 }
 
+void VQJ::dropSplashOverTitle() {
+    VQJ* root = rt::findScoped<VQJ>();
+    if (!root || !root->splashEnded_ || !root->splash_ || !LoadingManager::getInstance().mainLoad()) return;
+    std::exchange(root->splash_, nullptr)->GC();
+}
+
 void VQJ::endSplash() {
-    std::exchange(splash_, nullptr)->GC();
     splashEnded_ = true;
+    // An update at start-up holds back the title screen; until it comes the splash stays, or the window
+    // would be black.
+    dropSplashOverTitle();
 }
 
 }  // namespace app

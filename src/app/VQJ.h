@@ -18,8 +18,10 @@ public:
     /// Starts the game.
     static void launch();
 
-    /// True once the splash has ended.
+    /// True once the splash's time is over.
     static bool showShanPingEnd();
+    /// Takes the splash away once its time is over and the title screen is there to show.
+    static void dropSplashOverTitle();
 
     static const VersionTriple& gameVersion();
     /// Refuses, with a line in the log, a lower application version or level count.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "app/MainValue.h"
 #include "data/DataManager.h"
@@ -26,15 +27,14 @@ constexpr int kGaugeSteps[] = {FTUE_6, FTUE_4};
 
 struct FollowUp {
     int after;
-    Ending ending;
     int next;
+    bool needsBooster = false;  ///< only a tap on the booster slot can lead on to it
 };
 
 /// A step that asks for a booster to be used blocks the bar, so it needs the booster in hand.
 constexpr FollowUp kFollowUps[] = {
-    {FTUE_1, Ending::Done, FTUE_2},         {FTUE_2, Ending::Done, FTUE_3},
-    {FTUE_8, Ending::SlotTapped, FTUE_9},   {FTUE_10, Ending::SlotTapped, FTUE_11},
-    {FTUE_16, Ending::SlotTapped, FTUE_17}, {FTUE_25, Ending::SlotTapped, FTUE_26},
+    {FTUE_1, FTUE_2},         {FTUE_2, FTUE_3},         {FTUE_8, FTUE_9, true},
+    {FTUE_10, FTUE_11, true}, {FTUE_16, FTUE_17, true}, {FTUE_25, FTUE_26, true},
 };
 
 rt::Point offsetOf(int id) {
@@ -73,6 +73,7 @@ void FtueManager::controlFtue(int id) {
 }
 
 void FtueManager::removeFtue(Ending ending) {
+    if (ending != Ending::Covered) heldBack_ = 0;
     if (!showing_) return;
     data::user().setFtueArray(currentID_);
     background_->clear();
@@ -81,7 +82,18 @@ void FtueManager::removeFtue(Ending ending) {
     showing_ = armed_ = false;
 
     const auto followUp = std::ranges::find(kFollowUps, currentID_, &FollowUp::after);
-    if (followUp != std::end(kFollowUps) && followUp->ending == ending) controlFtue(followUp->next);
+    if (followUp == std::end(kFollowUps) || (followUp->needsBooster && ending != Ending::SlotTapped)) return;
+    // Over the panel the follow-up would block the very buttons that close it.
+    if (ending == Ending::Covered) {
+        heldBack_ = followUp->next;
+    } else {
+        controlFtue(followUp->next);
+    }
+}
+
+void FtueManager::resumeAfterPanels() {
+    const int id = std::exchange(heldBack_, 0);
+    if (id && app::mainValue().CURRENT_SCENE == app::MainValue::GAME_SCENE) controlFtue(id);
 }
 
 const FtueItem* FtueManager::getFtueIte(int id) const {

@@ -32,8 +32,12 @@ public:
 
     /// Starts a step, unless one is showing, the level was resumed or there is no such step.
     void controlFtue(int id);
-    /// Ends the showing step, if any: saves its id and starts its follow-up.
+    /// Ends the showing step, if any: saves its id and starts its follow-up. A panel holds the follow-up back
+    /// until the panels have gone; any other end, also with no step showing, drops what a panel held back.
     void removeFtue(Ending ending = Ending::Done);
+    /// Starts the follow-up that a panel held back, if the level still runs. The panel layer calls it when
+    /// its last panel has gone.
+    void resumeAfterPanels();
 
     bool hasFTUE() const { return showing_; }
     bool isShowing(int id) const { return showing_ && currentID_ == id; }
@@ -63,6 +67,7 @@ private:
     rt::Ptr<FtueBackGround> background_;
     rt::Ptr<FtueDialogue> dialogue_;
     int currentID_ = 0;
+    int heldBack_ = 0;  // the follow-up of a step that a panel ended
     bool showing_ = false;
     bool armed_ = false;  // a touch has begun on the showing information step
 };

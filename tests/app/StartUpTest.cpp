@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -20,6 +20,7 @@
 #include "runtime/armature/ArmatureClock.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Scope.h"
+#include "runtime/device/AlertView.h"
 #include "runtime/device/Alerts.h"
 #include "runtime/display/Screen.h"
 #include "support/GameHarness.h"
@@ -153,8 +154,17 @@ TEST(StartUp, AMissingDataFileEndsTheStartWithItsName) {
     GameHarness game;
     rt::service<rt::Folders>().application /= "nowhere";
     game.advance(3.1);
-    EXPECT_TRUE(rt::Application::getInstance().exitRequested());
     EXPECT_TRUE(game.logged("infos_enUS.xml"));
+    EXPECT_THAT(rt::Application::getInstance().failure(), testing::HasSubstr("infos_enUS.xml"));
+    // Said in a dialog before the end, since a game started from the desktop has no other way to say it.
+    const rt::Alert* notice = rt::Alerts::getInstance().showing();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->message, testing::HasSubstr("infos_enUS.xml"));
+    game.advance(10);
+    EXPECT_FALSE(rt::Application::getInstance().exitRequested());
+    EXPECT_FALSE(rt::Alerts::getInstance().view()->cancelButton().visible()) << "there is nothing to choose";
+    game.answerAlert(true);
+    EXPECT_TRUE(rt::Application::getInstance().exitRequested());
 }
 
 TEST(TitleScreen, ShowsTheDailyBoardOnlyWhenItIsDue) {

@@ -124,6 +124,31 @@ TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
     EXPECT_EQ(user().getCurrentCash(), 9);
 }
 
+TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
+    const rt::Path id = rt::storagePath("device-id");
+    const rt::Path copy = rt::storagePath("device-id.bak");
+    harness.kill();
+    std::filesystem::remove_all(harness.folders().storage);  // a first start of both
+    auto firstGame = std::make_unique<rt::LocalStore>(saveFile());
+    harness.start();
+    Storage::init();
+    EXPECT_FALSE(rt::fileExists(id) || rt::fileExists(copy)) << "the second game made an id";
+    EXPECT_THAT(Storage::getCurrentId(), Not(StartsWith("A-")));
+
+    support::writeFile(id, "0123456789abcdef\n");  // what the first game makes meanwhile
+    support::writeFile(copy, "damaged");
+    harness.kill();
+    harness.start();
+    Storage::init();
+    EXPECT_EQ(Storage::getCurrentId(), "A-0123456789abcdef");
+    EXPECT_EQ(rt::readFile(copy), "damaged") << "only the first game mends its id";
+
+    firstGame.reset();
+    killAndLoad();
+    EXPECT_EQ(Storage::getCurrentId(), "A-0123456789abcdef");
+    EXPECT_EQ(rt::readFile(copy), "0123456789abcdef\n");
+}
+
 TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     startOnPatchedSave(rt::Json::parse(R"({
       "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},
@@ -149,6 +174,68 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_FALSE(Storage::getSysDate());
     EXPECT_EQ(Storage::loadLotteryTime(), rt::wallMillis());
     EXPECT_TRUE(harness.logged("take their defaults"));
+}
+
+TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed) {
+    user().setCash(9);
+    Storage::saveFirstPay();  // the copy before this write is the last good one
+    const rt::Json sound = storeOnDisk();
+    const std::string lastGood = rt::readFile(saveFile().string() + ".bak").value();
+    const std::string key = Storage::getCurrentId();
+    const struct {
+        const char* what;
+        std::function<void(rt::Json&)> change;
+        bool damage;
+    } cases[] = {
+        {"nothing in it", [](rt::Json& store) { store = rt::Json::object(); }, true},
+        {"no settings", [](rt::Json& store) { store.erase("systemData"); }, true},
+        {"settings of a number", [](rt::Json& store) { store["systemData"] = 1; }, true},
+        {"a record of an array", [&](rt::Json& store) { store[key] = rt::Json::array(); }, true},
+        {"a record of a number", [&](rt::Json& store) { store[key] = 7; }, true},
+        {"a record of null", [&](rt::Json& store) { store[key] = nullptr; }, true},
+        {"a record without its halves", [&](rt::Json& store) { store[key].erase("localData"); }, true},
+        {"attributes of text", [&](rt::Json& store) { store[key]["localData"]["uData"] = "x"; }, true},
+        {"a second record of a number", [](rt::Json& store) { store["guest"] = 2; }, true},
+        {"a player key of a number", [](rt::Json& store) { store["currentID"] = 3; }, true},
+        // What a first start has written before the player is loaded, and the other keys of a save.
+        {"the settings alone", [&](rt::Json& store) { store.erase(key); }, false},
+        {"a player key and a promotion time",
+         [](rt::Json& store) {
+             store["currentID"] = "";
+             store["ADTime"] = 12.5;
+         },
+         false},
+    };
+    int damaged = 0;
+    for (const auto& [what, change, damage] : cases) {
+        rt::Json store = sound;
+        change(store);
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        const std::size_t logFrom = harness.log().size();
+        harness.start();
+        load();
+        const bool newPlayer = !damage && !store.contains(key);
+        EXPECT_EQ(user().getCurrentCash(), newPlayer ? 0 : 9) << what;
+        EXPECT_EQ(Storage::loadFirstPay(), !damage && !newPlayer) << what;
+        const auto lines = std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom),
+                                         harness.log().end(), [](const std::string& line) {
+                                             return line.find("Quillmarsh1.save cannot be read") != line.npos;
+                                         });
+        EXPECT_EQ(lines, damage ? 1 : 0) << what;
+        if (damage) {
+            EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)),
+                      store.dump())
+                << what;
+        }
+        user().setItems(15, 1);  // a write, which must not replace the last good copy with the damage
+        killAndLoad();
+        EXPECT_EQ(user().getCurrentCash(), newPlayer ? 0 : 9) << what;
+        harness.kill();
+        support::writeFile(saveFile(), sound.dump());
+        support::writeFile(saveFile().string() + ".bak", lastGood);
+        harness.start();
+    }
 }
 
 TEST_F(StorageTest, NoValueOfAnyTypeInAnyPlaceStopsTheStart) {

@@ -111,7 +111,7 @@ TEST_F(TablesTest, BonusRatesAboveOneAddGems) {
 TEST_F(TablesTest, ADownloadedCopyWinsAndItsLaterSectionsAndRowsCount) {
     loadDownload(
         "</infos>",
-        R"(<block><b level="20" cash="1" starcount="9"/><b level="20" cash="2" starcount="9"/></block></infos>)");
+        R"(<block><b region="1" level="20" cash="1" starcount="9"/><b region="1" level="20" cash="2" starcount="9"/></block></infos>)");
     EXPECT_TRUE(downloadIsUsed());
     EXPECT_EQ(BlockKit::getBlockKitLenght(), 1);
     EXPECT_EQ(BlockKit::getBlockData(20)->cash, 2);
@@ -133,6 +133,31 @@ TEST_F(TablesTest, AnUnusableDownloadGivesWayToTheShippedCopy) {
         loadDownload(from, to);
         EXPECT_FALSE(downloadIsUsed()) << from;
         EXPECT_TRUE(harness.logged("infos_enUS.xml")) << from;
+    }
+}
+
+TEST_F(TablesTest, ADownloadWithABadNumberInAnyRowThatATableReadsGivesWayToTheShippedCopy) {
+    const std::pair<const char*, const char*> damages[] = {
+        {R"(<cell id="139" num="1"/>)", R"(<cell id="139" num="-5"/>)"},
+        {R"(<cell id="15" num="1"/>)", R"(<cell id="potion" num="1"/>)"},
+        {R"(<cell id="15" num="1"/>)", R"(<cell num="1"/>)"},
+        {R"( extra="1")", R"( extra="-1")"},
+        {R"(<item id="6" count="11")", R"(<item id="six" count="11")"},
+        {R"(grade="2")", R"(grade="-2")"},
+        {R"(cash="6" lv="18")", R"(cash="6" lv="-18")"},
+        {R"(type="2")", R"(type="x")"},
+        {R"(region="2" level="40")", R"(region="2" level="forty")"},
+        {R"(<block region="1")", R"(<block region="-1")"},
+        {R"(cost="5" num="1")", R"(cost="5" num="-1")"},
+        {R"(<item id="15" num="9"/>)", R"(<item id="-15" num="9"/>)"},
+    };
+    for (const auto& [from, to] : damages) {
+        loadDownload(from, to);
+        EXPECT_FALSE(downloadIsUsed()) << to;
+        EXPECT_TRUE(harness.logged("infos_enUS.xml")) << to;
+        for (const GiftOffer& pack : GiftKit::getXML().values()) {
+            for (const auto& [id, num] : pack.goods) EXPECT_TRUE(id > 0 && num >= 0) << to;
+        }
     }
 }
 

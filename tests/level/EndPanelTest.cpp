@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "data/save/SaveRecords.h"
 #include "level/Table.h"
 #include "meta/gate/UnlockBlockPanel.h"
 #include "shop/gems/FirstPayPanel.h"
 #include "shop/lives/AddLifePanel.h"
+#include "toolkit/factory/ConstUIValue.h"
 #include "toolkit/panel/TiShiUI.h"
 
 namespace level {
@@ -83,6 +86,31 @@ TEST(EndPanelTest, FinishingLevel19BringsTheFirstPurchaseOffer) {
     toolkit::TiShiUI::setNEED_SHOWLIBAO(false);
     table.closeDialog();
     EXPECT_TRUE(table.game.waitForPanel<shop::FirstPayPanel>());
+}
+
+TEST(EndPanelTest, ALossLeadsOnlyItsFirstTwoGoalsWithAnIcon) {
+    Table table({.lines = {{treasure::PetType, 1, 1}, {2, 4, 8}}, .treasures = 1, .clearPercent = 90});
+    GameUI::GetInstance().showGameResultPanelByResult(treasure::GameStateType::QuitGame);
+    table.player.waitForResult();
+    rt::Node* dialog = &EndPanel::getInstance();
+    const auto named = [&](std::string_view name) {
+        return table.game.findNodes([name](rt::Node& node) { return node.name() == name; }, dialog).size();
+    };
+    // Score, cleared blocks, then treasures.
+    EXPECT_EQ(named(fmt::format("icon {}", toolkit::ICON_COLLECT)), 2);
+    EXPECT_EQ(named(fmt::format("icon {}", toolkit::ICON_HUANGGUAN)), 0);
+    EXPECT_EQ(named(fmt::format("icon {}", toolkit::ICON_RED_CHA)), 3);
+}
+
+TEST(EndPanelTest, TheBestScoreOfAWinRecedes) {
+    Table table(wonWith(2));
+    ASSERT_TRUE(table.player.playToResult());
+    const auto lines = table.game.findNodes(
+        [](rt::Node& node) { return node.name().starts_with("历史最高:"); }, &EndPanel::getInstance());
+    ASSERT_EQ(lines.size(), 1);
+    const rt::Node* best = lines.front();
+    EXPECT_DOUBLE_EQ(best->scaleX(), 0.72);
+    EXPECT_DOUBLE_EQ(best->alpha(), 0.45);
 }
 
 }  // namespace

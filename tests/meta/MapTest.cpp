@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/MainValue.h"
+#include "app/load/LoadingManager.h"
 #include "app/scene/GameController.h"
 #include "app/swipe/ScreenMoveCenter.h"
 #include "data/DataManager.h"
@@ -288,6 +289,18 @@ TEST(MapTest, ALevelWhoseFileCannotBeReadCostsNoLifeAndStartsNothing) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(data::user().getLife(), 10);
     EXPECT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::MAP_SCENE);
+}
+
+TEST(MapTest, AStartWithoutThePanelAndWithoutAButtonLoadsTheLevelAtOnce) {
+    GameHarness game;
+    game.toMap();
+    app::mainValue().setSELECTED_LEVEL(1);
+    bool ran = false;
+    StartPanel::getInstance().startgameWithoutSelect(nullptr, [&] { ran = true; });
+    EXPECT_TRUE(app::LoadingManager::getInstance().isGameLoading());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(data::user().getLife(), 9);
+    game.waitForLevel();
 }
 
 TEST(MapTest, TheLifeClockCountsDisplayFramesWhileActiveOnly) {

@@ -131,6 +131,24 @@ TEST_F(RankingTest, AnOverlayClosedHalfWayStartsAfresh) {
     EXPECT_EQ(game.findAll<Avatar>().size(), 2u);
 }
 
+TEST_F(RankingTest, WithoutAFriendNeitherOverlayHoldsTheQueue) {
+    auto& panels = PanelManager::getInstance();
+    const std::function<void()> openers[] = {[&] {
+                                                 panels.addRankUpPanel(kLevel, 0, {nullptr, 1});
+                                             },
+                                             [&] { panels.addPassFriendLv(kLevel, nullptr); }};
+    for (const auto& open : openers) {
+        open();
+        game.settle();
+        EXPECT_FALSE(panels.topPanel());
+        const auto next = rt::make<toolkit::AUI>();
+        next->addToShowList();
+        game.settle();
+        EXPECT_EQ(panels.topPanel(), next.get());
+        panels.reset();
+    }
+}
+
 TEST_F(RankingTest, PortraitsComeFromTheWebAlone) {
     loopback::LoopbackServer server;
     server.serve("/head.png", {{*rt::readFile(game.folders().application / "embedded/appIcon.png")}});

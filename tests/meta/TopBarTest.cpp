@@ -2,7 +2,9 @@
 
 #include "app/ui/PanelManager.h"
 #include "meta/topbar/TopBar.h"
+#include "runtime/display/Quad.h"
 #include "shop/bag/BagPackPanel.h"
+#include "shop/gems/BuyGemsPanel.h"
 #include "support/GameHarness.h"
 
 namespace meta {
@@ -53,6 +55,22 @@ TEST(TopBarTest, TheDishShowsFromTheFortiethFinishedLevelAndTheOfferFollowsTheLa
         EXPECT_GT(game.find(kFirstPurchase)->getBounds(nullptr).x,
                   game.find(kDish)->getBounds(nullptr).right());
     }
+}
+
+TEST(TopBarTest, ThePlusOfTheGemsOpensTheShopWithTheMaskAlsoWhilePanelsWait) {
+    support::GameHarness game;
+    game.toMap();
+    // Two panels without the mask leave the bar live, and one of them waits.
+    const auto shown = rt::make<toolkit::AUI>(), waiting = rt::make<toolkit::AUI>();
+    for (const auto& panel : {shown, waiting}) {
+        panel->add<rt::Quad>(200, 100);
+        panel->addToShowList(false);
+    }
+    game.settle();
+    ASSERT_FALSE(app::PanelManager::getInstance().shownMask());
+    game.tap(game.find("button 20", game.find("icon 2")->parent()));
+    ASSERT_TRUE(game.waitForPanel<shop::BuyGemsPanel>());
+    EXPECT_TRUE(app::PanelManager::getInstance().shownMask());
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include "app/Main.h"
 #include "app/VQJ.h"
+#include "app/load/LoadingManager.h"
+#include "app/load/MainSeasonLoad.h"
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
 #include "data/tables/ShopKit.h"
 #include "meta/daily/DownNewVersionUI.h"
 #include "online/OnlineTest.h"
 #include "online/net/MsgSender.h"
+#include "runtime/core/Clock.h"
 
 namespace {
 
@@ -151,6 +154,50 @@ TEST_F(DataUpdateTest, AFileThatCannotBeWrittenIsFetchedThreeTimes) {
                 ElementsAre("level/321.json", "level/322.json", "level/322.json", "level/322.json"));
     EXPECT_THAT(downloads(), ElementsAre("321.json"));
     EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 321);
+    EXPECT_EQ(inits(), 1u);
+}
+
+/// The share of the screen that is black.
+double blackShare(const rt::Bitmap& screen) {
+    constexpr std::uint32_t kDarkest = 0x10;
+    int black = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const std::uint32_t pixel = screen.pixel(x, y);
+            black += (pixel >> 16 & 0xFF) < kDarkest && (pixel >> 8 & 0xFF) < kDarkest &&
+                     (pixel & 0xFF) < kDarkest;
+        }
+    }
+    return static_cast<double>(black) / (screen.width() * screen.height());
+}
+
+TEST_F(DataUpdateTest, ATricklingServerHoldsTheTitleBackBoundedlyAndNeverLeavesTheWindowBlack) {
+    constexpr double kStepSeconds = 0.5;
+    constexpr double kLatestTitleSeconds = app::VQJ::kSplashSeconds + 10;
+    constexpr std::string_view kGivenUp = "322.json has not arrived within";
+    offerEverything();
+    // Long enough to trickle on for the whole test, unless the game hangs up.
+    server.serveResource("level/322.json", {std::string(8 << 10, ' '), 200, Delivery::Trickle});
+    game.options().settings = settings.dump();
+    game.start();
+    game.awaitIo([&] { return server.trickled() > 0; });
+
+    const auto titleShows = [&] {
+        const auto* title = app::LoadingManager::getInstance().mainLoad();
+        return title && title->startButton()->visible();
+    };
+    while (!titleShows() && rt::millis() < kLatestTitleSeconds * 1000) {
+        // A byte arrives in every step, so the download is never idle.
+        const std::size_t sent = server.trickled();
+        game.awaitIo([&] { return server.trickled() > sent || game.logged(kGivenUp); });
+        game.jump(kStepSeconds);
+        ASSERT_LT(blackShare(game.screenshot()), 0.5) << "at " << rt::millis() << " ms";
+    }
+    EXPECT_TRUE(titleShows());
+    EXPECT_TRUE(game.logged(kGivenUp));
+    EXPECT_THAT(downloads(), ElementsAre("321.json"));
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 321);
+    game.awaitIo();  // the trickle has been dropped
     EXPECT_EQ(inits(), 1u);
 }
 

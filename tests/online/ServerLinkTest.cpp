@@ -6,6 +6,9 @@
 #include "online/net/MAClient.h"
 #include "online/net/MAEvent.h"
 #include "online/net/MsgSender.h"
+#include "online/stats/StatisticsManagerNew.h"
+#include "runtime/core/FileLog.h"
+#include "runtime/core/Files.h"
 
 namespace {
 
@@ -138,6 +141,52 @@ TEST_F(ServerLinkTest, AnotherRequestDoesNotTakeAwayTheFailureCallback) {
     game.jump(0.1);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(events, 1);
+}
+
+TEST_F(ServerLinkTest, NoRedirectIsFollowedOffTheServerHost) {
+    Server elsewhere;
+    const auto away = [&](const std::string& path) {
+        return loopback::Response{.status = 302, .location = elsewhere.url(path)};
+    };
+    const std::string level = std::string(Server::kResources) + "level/321.json";
+    elsewhere.serve(level, {{*rt::readFile(game.folders().application / "Level/1.json")}});
+    server.serve(level, {away(level)});
+    server.reply("getMobInfos", {{"update", {{"version", {100, 321, 1}}}}});
+    startToTitle();
+    EXPECT_FALSE(std::filesystem::exists(game.folders().storage / "321.json"));
+    EXPECT_EQ(app::mainValue().GAME_OPENMAXLEVEL, 320);
+
+    const std::pair<const char*, rt::Callback> cases[] = {
+        {Server::kGateway, [this] { redeem(); }},
+        {Server::kStatistics, online::StatisticsManagerNew::loginOG},
+    };
+    for (const auto& [path, send] : cases) {
+        server.serve(path, {away(path)});
+        send();
+        game.awaitIo();
+    }
+    EXPECT_EQ(failures, 1) << "the redeem code";
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
+    EXPECT_EQ(timesLogged("the redirect is not followed"), 3);
+}
+
+TEST_F(ServerLinkTest, AHugeReplyIsLoggedInPartAndLeavesTheRequestInTheLog) {
+    constexpr std::size_t kMostLineBytes = 8 << 10;
+    const std::string huge(3 << 20, 'x');
+    server.reply("getMobInfos", {{"padding", huge}});
+    start();
+    server.fault("checkCode", huge);
+    redeem();
+    game.awaitIo();
+
+    EXPECT_THAT(game.log(), testing::Each(testing::SizeIs(testing::Le(kMostLineBytes))));
+    EXPECT_EQ(timesLogged(" bytes in all)"), 2) << "the reply and the fault";
+    EXPECT_TRUE(game.logged(fmt::format("x… ({} bytes in all)", huge.size())));
+    const support::TempFolder folder;
+    rt::FileLog file(folder.path() / "debug.log");
+    for (const std::string& line : game.log()) file.write(line);
+    EXPECT_THAT(*rt::readFile(folder.path() / "debug.log"),
+                testing::HasSubstr("sendMsg {\"cmd\":\"getMobInfos\""));
 }
 
 TEST_F(ServerLinkTest, NeitherACodeNorAKeyReachesTheLog) {

@@ -73,6 +73,25 @@ TEST_F(ServerRepliesTest, ARewardThatNobodyAskedForIsIgnored) {
     EXPECT_EQ(data::user().getCurrentCash(), 20);
 }
 
+TEST_F(ServerRepliesTest, AReplyThatIsLeftUnusedSaysSoInOneLine) {
+    const std::pair<Json, int> cases[] = {
+        {{{"cmd", "getMobInfos"}, {"exData", Json::object()}}, 0},
+        {{{"cmd", "getMobInfo"}}, 1},
+        {"getMobInfos", 1},
+        {{{"cmd", "expand"}, {"_cmd", "checkCode"}, {"reward", {{"cash", 30}}}}, 1},
+        {{{"dayData", nullptr}}, 1},
+    };
+    for (const auto& [reply, lines] : cases) {
+        server.replyExactly("getMobInfos", reply);
+        start();
+        game.jump(3);
+        EXPECT_TRUE(app::Main::instance().hasInit) << reply;
+        EXPECT_EQ(timesLogged("is ignored"), lines) << reply;
+        EXPECT_FALSE(game.logged("update")) << reply;
+        game.log().clear();
+    }
+}
+
 TEST_F(ServerRepliesTest, RatesChangeOnlyWhenWholeAndInRange) {
     start();
     receiveExpand("payExtra", R"("extra": [2, {"6": 1.5}])");

@@ -71,7 +71,8 @@ TEST_F(HttpTest, ADeadOwnerHearsNothingAndAnOpenRequestDoesNotHoldUpTheExit) {
     harness.awaitIo();
 
     rt::loadUrl(nullptr, server.url("/silent"), [](const rt::HttpResponse&) { ADD_FAILURE(); });
-    harness.awaitIo([&] { return server.requests().size() == 2; });
+    // The dead owner's request may have been dropped before it was sent.
+    harness.awaitIo([&] { return server.requests("/silent").size() == 1; });
     harness.quit();
 }
 

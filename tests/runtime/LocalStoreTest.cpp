@@ -55,6 +55,16 @@ TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_TRUE(harness.logged("game.save cannot be read"));
 }
 
+TEST_F(LocalStoreTest, AFileLargerThanAnyStoreIsSetAsideUnreadAndTheLastGoodCopyUsed) {
+    constexpr std::uintmax_t kHundredGigabytes = std::uintmax_t{100} << 30;
+    save(state(1));
+    save(state(2));
+    std::filesystem::resize_file(file, kHundredGigabytes);  // sparse: no disk is taken
+    EXPECT_EQ(reopened(), state(1));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged1"), kHundredGigabytes);
+    EXPECT_TRUE(harness.logged("game.save cannot be read"));
+}
+
 TEST_F(LocalStoreTest, ASecondGameReadsButNeverWrites) {
     save(state(1));
     auto first = std::make_unique<LocalStore>(file);

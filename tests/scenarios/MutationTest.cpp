@@ -19,6 +19,7 @@
 #include "app/scene/GameController.h"
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
+#include "data/save/SaveFormat.h"
 #include "data/tables/InfoFile.h"
 #include "foundation/FileUtil.h"
 #include "ftue/FtueManager.h"
@@ -353,7 +354,8 @@ TEST_F(MutationTest, ADamagedSaveKeepsWhatTheDamageMissed) {
     forEachSeed([&](Random& random, int round) {
         const std::string damaged = damage<damageJson>(before.dump(), random, round);
         support::writeFile(file, damaged);
-        const std::optional<Json> readable = rt::parseJsonObject(damaged);
+        std::optional<Json> readable = rt::parseJsonObject(damaged);
+        if (readable && !data::hasTheShapeOfASave(*readable)) readable.reset();  // as bad as broken bytes
         startToMap();
         const data::User& user = data::user();
         if (!readable) {

@@ -174,6 +174,33 @@ TEST(TutorialTest, AnOfferQueuedBeforeTheBannerLeavesTheLessonWhole) {
     EXPECT_THAT(data::user().getFtueArray(), ElementsAre(8, 9));
 }
 
+TEST(TutorialTest, APanelOverTheFirstLessonHoldsItsNextStepBackUntilItHasClosed) {
+    for (const int covered : {1, 2}) {
+        SCOPED_TRACE(covered);
+        TutorialGame game;
+        game.begin(1);
+        if (covered == 2) game.doStep();
+        ASSERT_EQ(game.step(), covered);
+        queuePackOffer();
+        closePackOffer(game);
+        EXPECT_EQ(game.step(), covered + 1);
+        while (game.step()) game.doStep();
+        EXPECT_THAT(data::user().getFtueArray(), ElementsAre(1, 2, 3));
+    }
+}
+
+TEST(TutorialTest, AStepHeldBackByAPanelIsDroppedWhenTheLevelIsLeft) {
+    TutorialGame game;
+    game.begin(1);
+    queuePackOffer();
+    ASSERT_TRUE(game.waitForPanel<shop::FirstPayPanel>());
+    app::GameController::getInstance().exitGame();
+    closePackOffer(game);
+    game.advance(1);
+    EXPECT_FALSE(ftue::FtueManager::getInstance().hasFTUE());
+    EXPECT_THAT(data::user().getFtueArray(), ElementsAre(1));
+}
+
 TEST(TutorialTest, APanelEndsTheLessonAndLeavesTheBarFree) {
     TutorialGame game({.maxLevel = 5});
     game.begin(5);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "runtime/display/SystemText.h"
 #include "support/Harness.h"
@@ -124,6 +125,16 @@ TEST_F(TextTest, EveryStyleHasAllItsGlyphsAtTheirSizes) {
                 EXPECT_EQ(glyph->width(), widths[index]);
             }
         }
+    }
+}
+
+TEST_F(TextTest, GlyphsOfAPinnedWidthKeepIt) {
+    const std::tuple<const char*, char32_t, int> pinned[] = {{"DiJiGuan", U'第', 148},
+                                                             {"YwlRedBtn", U'关', 49}};
+    for (const auto& [style, character, width] : pinned) {
+        const auto glyph = FontLibrary::getFontLibraryBy(style)->getChar(character);
+        ASSERT_TRUE(glyph) << style;
+        EXPECT_EQ(glyph->width(), width) << style;
     }
 }
 

@@ -18,7 +18,18 @@ std::map<std::string, Draw>& screens() {
 
 /// A state may be asked for by its picture's name, "screen-state".
 bool matches(std::string_view screen, std::string_view asked) {
-    return screen.starts_with(asked.substr(0, asked.find('-')));
+    const std::string_view prefix = asked.substr(0, asked.find('-'));
+    return !prefix.empty() && screen.starts_with(prefix);
+}
+
+bool isScreen(const std::string& name) {
+    return std::ranges::any_of(screens(), [&](const auto& screen) { return matches(screen.first, name); });
+}
+
+/// Gallery takes no options, and a name of screens in place of a new folder means the folder was forgotten.
+bool isFolder(const std::string& folder) {
+    return !folder.empty() && !folder.starts_with('-') &&
+           (std::filesystem::is_directory(folder) || !isScreen(folder));
 }
 
 }  // namespace
@@ -38,11 +49,7 @@ void Album::save(const rt::Bitmap& picture, const std::string& state) const {
 int main(int argc, char** argv) {
     using namespace gallery;
     const std::vector<std::string> asked(argv + std::min(argc, 2), argv + argc);
-    const auto known = [](const std::string& name) {
-        return std::ranges::any_of(screens(),
-                                   [&](const auto& screen) { return matches(screen.first, name); });
-    };
-    if (argc < 2 || !std::ranges::all_of(asked, known)) {
+    if (argc < 2 || !isFolder(argv[1]) || !std::ranges::all_of(asked, isScreen)) {
         fmt::print(stderr, "usage: gallery DIR [NAME...]\nnames:");
         for (const auto& [name, draw] : screens()) fmt::print(stderr, " {}", name);
         fmt::print(stderr, "\n");

@@ -14,6 +14,7 @@ using rt::Json;
 
 constexpr const char* kAddress = "127.0.0.1";
 constexpr int kThreads = 16;
+constexpr auto kTricklePause = std::chrono::milliseconds(10);
 
 /// Answers a command; `id` names the call.
 using Script = std::function<Response(const std::string& id, const Json& command)>;
@@ -43,6 +44,7 @@ struct LoopbackServer::State {
     std::map<std::string, Script> scripts;
     std::vector<std::string> targets;
     std::vector<Json> commands;
+    std::size_t trickled = 0;
 
     void script(const std::string& command, Script answer) {
         const std::scoped_lock lock(mutex);
@@ -79,12 +81,24 @@ struct LoopbackServer::State {
 
         const char* type = request.path == kGateway ? rt::amf::kContentType : "application/octet-stream";
         out.status = response.status;
+        if (!response.location.empty()) out.set_header("Location", response.location);
+        if (response.delivery == Delivery::Trickle) return trickle(response.body, type, out);
         if (response.delivery != Delivery::Cut) return out.set_content(response.body, type);
         out.set_content_provider(response.body.size(), type,
                                  [response](std::size_t, std::size_t, httplib::DataSink& sink) {
                                      sink.write(response.body.data(), response.body.size() / 2);
                                      return false;
                                  });
+    }
+
+    void trickle(const std::string& body, const char* type, httplib::Response& out) {
+        out.set_content_provider(
+            body.size(), type, [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                const bool sent = sink.write(body.data() + offset, 1);
+                std::unique_lock lock(mutex);
+                ++trickled;
+                return sent && !wake.wait_for(lock, kTricklePause, [this] { return stopping; });
+            });
     }
 };
 
@@ -158,6 +172,11 @@ std::vector<std::string> LoopbackServer::requests(const std::string& prefix) con
         if (target.starts_with(prefix)) matching.push_back(target.substr(prefix.size()));
     }
     return matching;
+}
+
+std::size_t LoopbackServer::trickled() const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->trickled;
 }
 
 std::vector<Json> LoopbackServer::commands() const {

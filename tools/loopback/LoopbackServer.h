@@ -15,12 +15,16 @@ enum class Delivery {
     Cut,
     /// Nothing is sent for as long as the server runs.
     Silent,
+    /// One byte at a time, with a pause after each.
+    Trickle,
 };
 
 struct Response {
     std::string body;
     int status = 200;
     Delivery delivery = Delivery::Whole;
+    /// Sent as the Location header when not empty, as a redirect would be.
+    std::string location;
 };
 
 /// A game server on 127.0.0.1, for tests and for trying things by hand: the gateway, the resource folder and
@@ -59,6 +63,8 @@ public:
     std::vector<std::string> requests(const std::string& prefix = {}) const;
     /// The command objects that the gateway has got.
     std::vector<rt::Json> commands() const;
+    /// How many bytes trickling responses have sent so far.
+    std::size_t trickled() const;
 
 private:
     struct State;

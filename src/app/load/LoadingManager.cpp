@@ -1,6 +1,7 @@
 #include "app/load/LoadingManager.h"
 
 #include "app/MainValue.h"
+#include "app/VQJ.h"
 #include "app/load/GameLoading.h"
 #include "app/load/MainSeasonLoad.h"
 #include "app/scene/SceneManager.h"
@@ -17,6 +18,7 @@ void LoadingManager::addMainLoad() {
     onResize();
     addChild(title_);
     SceneManager::getInstance().setTouchEnable(false);
+    VQJ::dropSplashOverTitle();
 }
 
 void LoadingManager::setMainOnComplete() {

@@ -1,6 +1,7 @@
 #include "app/server/DataUpdate.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/VQJ.h"
 #include "app/server/UpdateOffer.h"
@@ -23,6 +24,9 @@ enum VersionPart { kApplication, kLevelCount, kRevision };
 
 /// Bounds the queue, whatever count the server claims.
 constexpr int kMostNewLevels = 2000;
+/// The reply comes before the 3-second fallback, so a server that trickles holds the title back until at
+/// most 8 s after the splash.
+constexpr double kLongestUpdateSeconds = 12;
 
 std::string levelFileName(int level) {
     return fmt::format("{}.json", level);
@@ -85,6 +89,8 @@ void offerNewApplication(const VersionTriple& version, const rt::Callback& done)
 }  // namespace
 
 void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
+    // A server leaves the block out while there is nothing to update.
+    if (block.is_null()) return done();
     const VersionTriple client = VQJ::gameVersion();
     const auto offer = UpdateOffer::read(block);
     if (offer && offer->version[kApplication] > client[kApplication])
@@ -104,6 +110,7 @@ void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
     };
     chain.setLoadedAllComplete(finish);
     chain.setLoadFail(finish);
+    chain.giveUpAfter(kLongestUpdateSeconds);
     chain.loadNext();
     storeVersions(*offer);
 }

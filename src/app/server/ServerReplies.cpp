@@ -35,7 +35,7 @@ int looseInt(const Json& value, int fallback) {
     return value.is_boolean() ? value.get<bool>() : foundation::asInt(value).value_or(fallback);
 }
 
-void onStartUp(const Json& reply) {
+bool onStartUp(const Json& reply) {
     if (const Json& day = jsonMember(reply, "dayData"); day.is_object()) {
         data::user().setDailyData(
             {looseInt(jsonMember(day, "days"), 0), looseInt(jsonMember(day, "dayCount"), 0)});
@@ -47,79 +47,107 @@ void onStartUp(const Json& reply) {
     if (const Json& extra = jsonMember(reply, "exData"); extra.is_structured()) {
         meta::DishPanel::setIsFree(looseInt(jsonMember(extra, "lott_value"), 1) != 0);
     }
+    return true;
 }
 
-void onGame(const Json& reply) {
-    if (!data::DataManager::getInstance().checkIsDataInited()) return;
+bool onGame(const Json& reply) {
+    if (!data::DataManager::getInstance().checkIsDataInited()) return false;
     if (jsonMember(reply, "success") == -1) {
         online::MsgSender::sendGameResult(0, 0, 0, 0, data::user().getMaxLevel(),
                                           data::toJson(data::Storage::loadData().serverData));
     }
     if (auto* topBar = rt::findScoped<meta::TopBar>()) topBar->updateStar();
+    return true;
 }
 
 bool isPayRate(const Json& rate) {
     return rate.is_number() && rate.get<double>() >= 0 && rate.get<double>() <= kHighestPayRate;
 }
 
-void onPayExtra(const Json& reply) {
+bool onPayExtra(const Json& reply) {
     const Json& extra = jsonMember(reply, "extra");
-    if (extra.is_null()) return;
+    if (extra.is_null()) return true;
     const bool whole = extra.is_array() && extra.size() >= 2 && extra[1].is_structured();
     if (!whole || !isPayRate(extra[0]) || !std::all_of(extra[1].begin(), extra[1].end(), isPayRate)) {
-        return rt::log("[Server] the pay rates are malformed or out of range, and are refused");
+        rt::log("[Server] the pay rates are malformed or out of range, and are refused");
+        return true;
     }
     data::ShopKit::Rates rates;
     for (const auto& [id, rate] : extra[1].items()) rates[id] = rate.get<double>();
     data::ShopKit::setPayRate(extra[0].get<double>(), std::move(rates));
+    return true;
 }
 
-void onAnnouncement(const Json& reply) {
+bool onAnnouncement(const Json& reply) {
     const Json& announcements = jsonMember(reply, "anno");
     if (announcements.is_structured()) data::Notice::getInstanse().explainData(announcements);
+    return true;
 }
 
-void onExchangeIcon(const Json& reply) {
+bool onExchangeIcon(const Json& reply) {
     if (const auto shown = rt::wholeNumber(jsonMember(reply, "exch"), 0, 1))
         data::user().setExchange(*shown == 1);
+    return true;
 }
 
-void onRedeemCode(const Json& reply) {
+bool onRedeemCode(const Json& reply) {
     auto* window = rt::findScoped<shop::TokenPanel>();
-    if (!window) return;
+    if (!window) return false;
     if (const Json& reward = jsonMember(reply, "reward"); reward.is_object()) {
         window->onSucceed(reward);
     } else {
         window->onFail();
     }
+    return true;
 }
 
-void onFreeSpinUsed(const Json&) {
+bool onFreeSpinUsed(const Json&) {
     meta::DishPanel::setFreeNull();
+    return true;
 }
 
 struct Route {
     std::string_view cmd;
     /// Empty for any.
     std::string_view subCommand;
-    void (*apply)(const Json& reply);
+    /// False when the reply came before anything could use it.
+    bool (*apply)(const Json& reply);
+    std::string_view tooEarly = {};
 };
 
 constexpr Route kRoutes[] = {
-    {"getMobInfos", "", onStartUp},           {"game", "", onGame},
-    {"expand", "payExtra", onPayExtra},       {"expand", "announcement", onAnnouncement},
-    {"expand", "singleact", onExchangeIcon},  {"expand", "checkCode", onRedeemCode},
+    {"getMobInfos", "", onStartUp},
+    {"game", "", onGame, "the player's progress is not loaded yet"},
+    {"expand", "payExtra", onPayExtra},
+    {"expand", "announcement", onAnnouncement},
+    {"expand", "singleact", onExchangeIcon},
+    {"expand", "checkCode", onRedeemCode, "no redeem window is open"},
     {"expand", "setLottery", onFreeSpinUsed},
 };
+
+/// Enough of a command's name to tell it, which the server may have made as long as it likes.
+constexpr std::size_t kMostLoggedName = 64;
 
 }  // namespace
 
 void applyServerReply(std::string_view cmd, const Json& reply) {
     const std::string subCommand = foundation::textField(reply, "_cmd");
-    for (const Route& route : kRoutes) {
-        if (route.cmd == cmd && (route.subCommand.empty() || route.subCommand == subCommand))
-            route.apply(reply);
-    }
+    const auto route = std::ranges::find_if(kRoutes, [&](const Route& each) {
+        return each.cmd == cmd && (each.subCommand.empty() || each.subCommand == subCommand);
+    });
+    if (route == std::end(kRoutes)) return logIgnoredReply(reply, "no command of that name is handled");
+    if (!route->apply(reply)) logIgnoredReply(reply, route->tooEarly);
+}
+
+void logIgnoredReply(const Json& reply, std::string_view why) {
+    if (!reply.is_object())
+        return rt::log("[Server] a reply of type {} is ignored: only objects are read", reply.type_name());
+    // A remoting fault comes this way too, and names no command.
+    const std::string cmd = foundation::textField(reply, "cmd");
+    if (cmd.empty()) return rt::log("[Server] a reply that names no command is ignored");
+    const std::string subCommand = foundation::textField(reply, "_cmd");
+    rt::log("[Server] the reply \"{}{}{}\" is ignored: {}", rt::clipped(cmd, kMostLoggedName),
+            subCommand.empty() ? "" : "/", rt::clipped(subCommand, kMostLoggedName), why);
 }
 
 void creditExchangedGoods(const Json& goods, int gems) {

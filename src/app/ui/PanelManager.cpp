@@ -177,6 +177,7 @@ void PanelManager::completeRemoval(const rt::Ptr<PanelHolder>& holder) {
     }
     if (holders_.empty() && mainValue().CURRENT_SCENE == MainValue::MAP_SCENE)
         meta::MapUI::getInstance().addMainUIMove();
+    if (holders_.empty() && waiting_.empty()) ftue::FtueManager::getInstance().resumeAfterPanels();
 }
 
 // The mask stays touchable meanwhile: it swallows the second tap of a double tap.

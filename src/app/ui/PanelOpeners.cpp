@@ -11,6 +11,7 @@
 #include "level/screen/FristCompletePanel.h"
 #include "meta/rank/PassFriendPanel.h"
 #include "meta/rank/RankFriendPanel.h"
+#include "meta/rank/RankPanelData.h"
 #include "meta/reward/RegionRewardPanel.h"
 #include "meta/start/StartPanel.h"
 #include "meta/topbar/TopBar.h"
@@ -120,7 +121,8 @@ void PanelManager::showAdsNoWebPanel(bool isFirst) {
 
 void PanelManager::addRankUpPanel(int level, int /*score*/, const meta::RankData& rankData,
                                   bool applyNewLevel) {
-    queueWithData(meta::RankFriendPanel::getInstance(), level, rankData, applyNewLevel);
+    // The overlay has nothing to show, and so no button to close it by, without a friend.
+    if (rankData.fri) queueWithData(meta::RankFriendPanel::getInstance(), level, rankData, applyNewLevel);
 }
 
 void PanelManager::addPassFriendLv(int level, const data::Friend* passFriend) {

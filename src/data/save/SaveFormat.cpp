@@ -210,7 +210,27 @@ Json objectFor(std::size_t members) {
     return object;
 }
 
+bool hasTheShapeOfAPlayerRecord(const Json& record) {
+    const Json& local = jsonMember(record, "localData");
+    return jsonMember(record, "serverData").is_object() && local.is_object() &&
+           jsonMember(local, "uData").is_object();
+}
+
 }  // namespace
+
+bool hasTheShapeOfASave(const Json& store) {
+    const auto sound = [](const std::string& key, const Json& value) {
+        if (key == kCurrentIdKey) return value.is_string();
+        if (key == kAdTimeKey) return value.is_number();
+        if (key == kSystemDataKey) return value.is_object();
+        return hasTheShapeOfAPlayerRecord(value);
+    };
+    if (!jsonMember(store, kSystemDataKey).is_object()) return false;
+    for (const auto& [key, value] : store.items()) {
+        if (!sound(key, value)) return false;
+    }
+    return true;
+}
 
 Json toJson(const SystemData& settings) {
     Json stored = writeInts(settings, kSystemKeys);

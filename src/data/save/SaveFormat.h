@@ -7,6 +7,15 @@
 // Reading never fails: a field that is absent or of the wrong type takes its default, and the rest is kept.
 namespace data {
 
+/// Keys of the store beside the player records.
+constexpr const char* kCurrentIdKey = "currentID";
+constexpr const char* kSystemDataKey = "systemData";
+constexpr const char* kAdTimeKey = "ADTime";
+
+/// Whether a stored tree has the parts that every save of this game has: the settings, and under every
+/// other key a player record with its two halves and the attributes. Anything less is damage.
+bool hasTheShapeOfASave(const rt::Json& store);
+
 rt::Json toJson(const SystemData& settings);
 rt::Json toJson(const PlayerRecord& record);
 rt::Json toJson(const ServerData& server);

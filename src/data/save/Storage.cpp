@@ -10,6 +10,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
+#include "runtime/device/Device.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/SafeJson.h"
 #include "shop/goods/TimeLimit.h"
@@ -17,13 +18,9 @@
 namespace data {
 namespace {
 
-constexpr const char* kCurrentId = "currentID";
-constexpr const char* kSystemData = "systemData";
-constexpr const char* kAdTime = "ADTime";
-
 /// The store, and those of its records that have been read. A flush writes these over their stored form.
 struct Save {
-    rt::LocalStore& store = rt::LocalStore::getLocal(std::string(Storage::SO_LOCAL));
+    rt::LocalStore& store = rt::LocalStore::getLocal(std::string(Storage::SO_LOCAL), hasTheShapeOfASave);
     std::string playerKey;
     std::optional<SystemData> settings;
     std::optional<PlayerRecord> player;
@@ -48,18 +45,24 @@ void logRepair(std::string_view what, const rt::Json& stored, const rt::Json& as
     if (stored != asRead) rt::log("[Storage] damaged or missing fields of the {} take their defaults", what);
 }
 
-SystemData& settings() {
-    auto& live = save().settings;
-    if (live) return *live;
+/// The stored settings, or a first start's.
+SystemData readSettings() {
     const SystemData defaults{.version = app::MainValue::kBuiltInVersion,
                               .severOpenMaxLevel = app::mainValue().Sever_OPENMAXLEVEL,
                               .clientOpenMaxLevel = app::mainValue().GAME_OPENMAXLEVEL};
-    if (const rt::Json& stored = rt::jsonMember(root(), kSystemData); stored.is_null()) {
-        write(live, defaults);
-    } else {
-        live = readSystemData(stored, defaults);
-        logRepair("settings", stored, toJson(*live));
-    }
+    const rt::Json& stored = rt::jsonMember(root(), kSystemDataKey);
+    if (stored.is_null()) return defaults;
+    SystemData read = readSystemData(stored, defaults);
+    logRepair("settings", stored, toJson(read));
+    return read;
+}
+
+SystemData& settings() {
+    auto& live = save().settings;
+    if (live) return *live;
+    const bool firstStart = rt::jsonMember(root(), kSystemDataKey).is_null();
+    live = readSettings();
+    if (firstStart) Storage::flush();
     return *live;
 }
 
@@ -70,7 +73,9 @@ double now() {
 }  // namespace
 
 void Storage::init() {
-    std::string key = foundation::textField(root(), kCurrentId);
+    // The game that holds the store makes the device id; a second one must not write its own over it.
+    if (save().store.heldElsewhere()) rt::device::onlyReadId();
+    std::string key = foundation::textField(root(), kCurrentIdKey);
     if (key.empty()) key = foundation::DriverUtil::getAndroidUIID();
     if (key != save().playerKey) save().player.reset();
     save().playerKey = std::move(key);
@@ -81,13 +86,15 @@ const std::string& Storage::getCurrentId() {
 }
 
 void Storage::saveCurrentId(const std::string& id) {
-    write(root()[kCurrentId], id);
+    write(root()[kCurrentIdKey], id);
     init();
 }
 
 bool Storage::flush() {
-    const Save& live = save();
-    if (live.settings) root()[kSystemData] = toJson(*live.settings);
+    Save& live = save();
+    // Every save holds the settings, so that one without them is known for damage.
+    if (!live.settings) live.settings = readSettings();
+    root()[kSystemDataKey] = toJson(*live.settings);
     if (live.player) root()[live.playerKey] = toJson(*live.player);
     return live.store.flush();
 }
@@ -130,7 +137,9 @@ void Storage::saveData(const PlayerRecord& record) {
 void Storage::clear() {
     if (getCurrentId().empty()) init();
     save().player.reset();
-    write(root()[getCurrentId()], nullptr);
+    // Removed rather than set to null, which only damage leaves.
+    root().erase(getCurrentId());
+    flush();
 }
 
 void Storage::saveLevelData(LevelRecords records) {
@@ -197,12 +206,12 @@ void Storage::saveLotteryTime(double time) {
 }
 
 double Storage::getLastADTime() {
-    if (!rt::jsonMember(root(), kAdTime).is_number()) saveADTime(now());
-    return foundation::realField(root(), kAdTime);
+    if (!rt::jsonMember(root(), kAdTimeKey).is_number()) saveADTime(now());
+    return foundation::realField(root(), kAdTimeKey);
 }
 
 void Storage::saveADTime(double time) {
-    write(root()[kAdTime], time);
+    write(root()[kAdTimeKey], time);
 }
 
 std::string Storage::loadActiveBuyTimeStamp() {

@@ -22,20 +22,23 @@ namespace {
 
 constexpr const char* kInfoFile = "res/xml/infos_enUS.xml";
 
+/// A section that the tables need, and the numbers that they read from each of its rows and of the rows
+/// inside those.
 struct NeededSection {
     const char* name;
-    std::array<const char*, 2> amounts{};  ///< the attributes that every row must give as numbers
+    std::array<const char*, 5> amounts{};
+    std::array<const char*, 2> innerAmounts{};
 };
 
 constexpr NeededSection kNeededSections[] = {
-    {"block", {"cash", "starcount"}},
-    {"btnCost"},
+    {"block", {"region", "level", "cash", "starcount"}},
+    {"btnCost", {"id", "cost", "num"}},
     {"multilingual"},
-    {"goods", {"cash"}},
-    {"startpack", {"num"}},
-    {"startpack2", {"num"}},
-    {"shop", {"price", "count"}},
-    {"giftData", {"cost"}},
+    {"goods", {"id", "type", "cash", "lv"}},
+    {"startpack", {"id", "num"}},
+    {"startpack2", {"id", "num"}},
+    {"shop", {"id", "count", "price", "extra"}},
+    {"giftData", {"id", "cost", "lv", "grade", "value"}, {"id", "num"}},
     {"announcement"},
 };
 
@@ -65,6 +68,15 @@ bool hasAmount(const pugi::xml_node& row, const char* attribute) {
     return foundation::toInt(row.attribute(attribute).value(), -1) >= 0;
 }
 
+/// The first of the attributes that the row does not give as a number of at least 0, or null.
+template <std::size_t N>
+const char* lackingAmount(const pugi::xml_node& row, const std::array<const char*, N>& attributes) {
+    for (const char* attribute : attributes) {
+        if (attribute && !hasAmount(row, attribute)) return attribute;
+    }
+    return nullptr;
+}
+
 /// Reads the texts of the file in use over those of the shipped copy, so that a text that a downloaded copy
 /// lacks keeps its shipped wording.
 void loadTexts(const pugi::xml_node& section) {
@@ -83,13 +95,15 @@ void loadTexts(const pugi::xml_node& section) {
 }  // namespace
 
 std::string findInfoFileProblem(const pugi::xml_node& root) {
-    for (const auto& [name, amounts] : kNeededSections) {
-        const pugi::xml_node section = sectionOf(root, name);
-        if (!section) return fmt::format("no section {}", name);
+    for (const NeededSection& needed : kNeededSections) {
+        const pugi::xml_node section = sectionOf(root, needed.name);
+        if (!section) return fmt::format("no section {}", needed.name);
         for (const pugi::xml_node row : section) {
-            for (const char* amount : amounts) {
-                if (amount && !hasAmount(row, amount))
-                    return fmt::format("a row of {} has no {}", name, amount);
+            if (const char* lacking = lackingAmount(row, needed.amounts))
+                return fmt::format("a row of {} has no {}", needed.name, lacking);
+            for (const pugi::xml_node inner : row) {
+                if (const char* lacking = lackingAmount(inner, needed.innerAmounts))
+                    return fmt::format("a row inside a row of {} has no {}", needed.name, lacking);
             }
         }
     }

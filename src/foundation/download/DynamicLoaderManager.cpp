@@ -46,10 +46,10 @@ void DynamicLoaderManager::fetch() {
     const auto onLoaded = [this, name](const FileLoader& loader) {
         if (loader.allSucceeded()) write(name, loader.getContent(0)->bytes);
     };
-    FileLoader::load({.urls = {url},
-                      .callback = rt::guard(this, onLoaded),
-                      .failedFun = rt::guard(this, [this] { end(false); }),
-                      .types = FileLoader::TYPE_BINARY});
+    loader_ = FileLoader::load({.urls = {url},
+                                .callback = rt::guard(this, onLoaded),
+                                .failedFun = rt::guard(this, [this] { end(false); }),
+                                .types = FileLoader::TYPE_BINARY});
 }
 
 void DynamicLoaderManager::write(const std::string& name, const std::string& bytes) {
@@ -61,6 +61,7 @@ void DynamicLoaderManager::write(const std::string& name, const std::string& byt
 }
 
 void DynamicLoaderManager::onWritten(const std::string& name, std::error_code error) {
+    if (!running_) return;  // given up while the file was being written
     if (error) {
         if (refetches_++ == kMostRefetches) return giveUp(name, error.message());
     } else {
@@ -76,9 +77,24 @@ void DynamicLoaderManager::giveUp(const std::string& name, std::string_view reas
     end(false);
 }
 
+void DynamicLoaderManager::giveUpAfter(double seconds) {
+    deadline_ = rt::delayedCall(this, seconds, [this, seconds] { onTimeUp(seconds); });
+}
+
+void DynamicLoaderManager::onTimeUp(double seconds) {
+    if (!running_) return;
+    const std::string name = isEmpty() ? "" : queue_.keys().front();
+    rt::log("[DynamicLoaderManager] {} has not arrived within {} s and is given up, with the files after it",
+            name, seconds);
+    if (const rt::Ptr<FileLoader> loader = std::exchange(loader_, nullptr)) loader->close();
+    end(false);
+}
+
 void DynamicLoaderManager::end(bool succeeded) {
     running_ = false;
     refetches_ = 0;
+    loader_ = nullptr;
+    deadline_.cancel();
     const rt::Callback complete = std::exchange(onComplete_, {});
     const rt::Callback fail = std::exchange(onFail_, {});
     if (const rt::Callback& outcome = succeeded ? complete : fail) outcome();

@@ -8,8 +8,11 @@
 
 #include "foundation/HashMap.h"
 #include "runtime/core/Object.h"
+#include "runtime/core/Timers.h"
 
 namespace foundation {
+
+class FileLoader;
 
 /// Fetches newer data files, strictly one after another, into the storage folder. A file is put in place only
 /// when it is whole and has passed its check; the first failure ends the chain and keeps the files written.
@@ -38,6 +41,9 @@ public:
     void loadNext();
     void setLoadedAllComplete(rt::Callback complete) { onComplete_ = std::move(complete); }
     void setLoadFail(rt::Callback fail) { onFail_ = std::move(fail); }
+    /// Fails the chain when it has not ended within so long: the file on its way and those after it are not
+    /// fetched.
+    void giveUpAfter(double seconds);
 
     /// Maps are not fetched on demand, so this does nothing.
     void startLoad(const std::vector<int>& /*mapIds*/, const rt::Callback& /*callBack*/,
@@ -54,8 +60,11 @@ private:
     void onWritten(const std::string& name, std::error_code error);
     void giveUp(const std::string& name, std::string_view reason);
     void end(bool succeeded);
+    void onTimeUp(double seconds);
 
     HashMap<std::string, Source> queue_;
+    rt::Ptr<FileLoader> loader_;
+    rt::Timer deadline_;
     rt::Callback onComplete_;
     rt::Callback onFail_;
     bool running_ = false;

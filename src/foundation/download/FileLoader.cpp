@@ -140,8 +140,16 @@ void FileLoader::update() {
         if (!allSucceeded() && options_.failedFun) options_.failedFun();
     }
     if (succeeded_ + failed_ > 0 && options_.callback) options_.callback(*this);
-    if (!finished()) return;
+    if (finished()) release();
+}
 
+void FileLoader::close() {
+    if (status_ != STATUS_LOADING) return;
+    for (const auto& fetch : fetches_) fetch->removeEventListener(rt::Event::COMPLETE, this);
+    release();
+}
+
+void FileLoader::release() {
     status_ = STATUS_DESTROYED;
     options_ = {};
     fetches_.clear();

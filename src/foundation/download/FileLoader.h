@@ -74,6 +74,9 @@ public:
     explicit FileLoader(Options options);
 
     void load();
+    /// Stops loading: no operation is called any more, and a file that no other loader waits for is no longer
+    /// fetched. Hold a share of the loader while calling it.
+    void close();
 
     /// Null unless file `index` has loaded, and again after the last callback.
     const Content* getContent(int index) const;
@@ -93,6 +96,7 @@ private:
 
     int typeOf(std::size_t index) const;
     void update();
+    void release();
 
     Options options_;
     std::vector<rt::Ptr<Fetch>> fetches_;

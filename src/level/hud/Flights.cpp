@@ -15,10 +15,12 @@ namespace {
 
 constexpr double kFlightSeconds = 0.5;
 constexpr double kArrivalScale = 0.7;
+/// The glitter's middle lands on the gauge's middle.
 constexpr double kGaugeInset = 50;
 constexpr double kBobScale = 1.5;
 constexpr double kBobSeconds = 0.3;
-constexpr rt::Point kMovesSign{50, 50};
+/// The spare moves come in from the screen's top left corner, past the moves counter.
+constexpr rt::Point kBombsFrom{0, 0};
 constexpr double kBombSeconds = 1;
 
 rt::Callback removalOf(const rt::Ptr<rt::Node>& node) {
@@ -61,7 +63,7 @@ void Flights::flyTreasure(const rt::Ptr<rt::Node>& picture, rt::Node& goal) {
 
 void Flights::flyBomb(const treasure::UnitPtr& unit) {
     const rt::Point cell = fromBoard(treasure::centerOf(unit->cell()));
-    const auto ball = ui::put(this, rt::make<Clip>("FlyEffect"), kMovesSign.x, kMovesSign.y);
+    const auto ball = ui::put(this, rt::make<Clip>("FlyEffect"), kBombsFrom.x, kBombsFrom.y);
     ball->loop("1");
     rt::tween(ball, kBombSeconds)
         .position(cell)

@@ -34,7 +34,8 @@ constexpr double kBoardHalfWidth = 312;
 constexpr double kRoomForScoreBar = 237;
 constexpr double kItemBarX = 10;
 
-constexpr double kPointsScale = 0.42;
+/// As large as if it were drawn on the board, which is scaled.
+constexpr double kPointsScale = 0.3 * kBoardScale;
 constexpr double kPointsSeconds = 0.5;
 /// The label keeps this far from the screen's sides, the length of its hop included.
 constexpr double kPointsMargin = 36;
@@ -165,13 +166,14 @@ void GamePanel::onScoreChange(const treasure::UnitPtr& unit, int points) {
 
 void GamePanel::floatPoints(const treasure::Unit& unit, int points) {
     const bool hasCell = unit.Line >= 0 && unit.Row >= 0;
+    // A piece without a cell scores mid-window, which stays in sight however far the map scrolled.
     const treasure::Cell middle{core_.MapData().StartLine() + treasure::DefaultScreenLine / 2,
                                 treasure::DefaultScreenRow / 2};
     const rt::Point at =
-        core_.matrixTo(overlay_.get()).apply(treasure::centerOf(hasCell ? unit.cell() : middle));
+        core_.matrixTo(overlay_.get()).apply(treasure::cornerOf(hasCell ? unit.cell() : middle));
 
     const auto label = ui::scaled(ui::text("PageNum", fmt::format("+{}", points)), kPointsScale);
-    ui::putCentered(overlay_, label, at.x, at.y);
+    ui::put(overlay_, label, at.x, at.y);
     label->setX(std::clamp(label->x(), 0.0, mainValue().visibleWidth() - label->width() - kPointsMargin));
     foundation::Tween::RightJump(label, kPointsSeconds,
                                  [label = label.get()] { label->removeFromParent(true); });

@@ -25,12 +25,17 @@ namespace {
 
 constexpr double kTitleY = 21;
 constexpr double kTitleScale = 0.6;
+/// Tucks the bar under the panel's foot; any lower and the third star reaches into the board's frame.
 constexpr double kTrackTop = 152;
+/// Centres the rows on the parchment, below the title that takes the panel's top.
 constexpr double kRowsMiddleY = 92;
-/// By the number of rows.
+/// By the number of rows: three close up to fit on the parchment, two spread over it.
 constexpr double kRowSteps[] = {0, 0, 43, 32};
+/// By the number of rows: fewer rows have room for larger lettering.
 constexpr double kRowSizes[] = {0, 1.25, 1.15, 1};
+/// Midway between the label and the value, so that neither touches the crown.
 constexpr double kCrownX = -62;
+/// Among three rows, a larger crown would touch the values above and below it.
 constexpr double kCrownWidth = 40;
 constexpr double kCrownTilt = std::numbers::pi / 12;
 constexpr double kBombShowSeconds = 2.5;

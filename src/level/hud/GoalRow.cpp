@@ -12,11 +12,14 @@ namespace {
 
 constexpr double kLabelLeft = -178;
 constexpr double kLabelScale = 0.7;
+/// Centred right of the crown, which stands between the values and the labels.
 constexpr double kValueX = 32;
 constexpr double kValueScale = 0.8;
+/// A longer value is squeezed, so that it stops short of the tick.
 constexpr double kWidestValue = 216;
+/// One column for every tick, right of the widest value.
 constexpr double kTickX = 162;
-constexpr double kTickWidth = 38;
+constexpr double kTickScale = 0.6;
 constexpr double kTickSeconds = 0.35;
 
 }  // namespace
@@ -35,7 +38,7 @@ void GoalRow::setValue(const std::string& text, bool met) {
             0);
     }
     if (!met || tick_) return;
-    tick_ = ui::put(this, rt::make<CenterSprite>(ui::fitted(ui::icon(ICON_BIG_DGOU), kTickWidth)), kTickX, 0);
+    tick_ = ui::put(this, rt::make<CenterSprite>(ui::scaled(ui::icon(ICON_BIG_DGOU), kTickScale)), kTickX, 0);
     rt::tweenFrom(tick_, kTickSeconds).scale(0).ease(rt::ease::backOut);
 }
 

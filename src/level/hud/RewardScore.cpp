@@ -18,6 +18,7 @@ namespace ui = toolkit::ui;
 
 namespace {
 
+/// "+20000" is 600 wide at full size: this leaves its swell room inside the screen.
 constexpr double kTextScale = 0.8;
 constexpr double kEntryDrop = 100;
 constexpr double kEntrySeconds = 0.3;
@@ -27,7 +28,9 @@ constexpr double kSwellSeconds = 0.05;
 constexpr double kShrinkScale = 0.7;
 constexpr double kShrinkSeconds = 0.1;
 constexpr double kRiseSeconds = 0.3;
-constexpr double kScoreY = 90;
+/// The award rises to this far above a point at this share of the screen's height, by the score bar.
+constexpr double kRiseAbove = 150;
+constexpr double kRiseMark = 180.0 / 960;
 
 }  // namespace
 
@@ -67,7 +70,7 @@ void RewardScore::takeBlock() {
 void RewardScore::finish() {
     GameUI::GetInstance().getGamePanel().setScoreValue(GameUI::Game().Score() + award_);
     rt::tween(pulse_, kRiseSeconds)
-        .y(kScoreY - y())
+        .y(mainValue().visibleHeight() * kRiseMark - kRiseAbove - y())
         .alpha(0)
         .scale(1)
         .ease(rt::ease::sineIn)

@@ -14,15 +14,17 @@ namespace {
 
 constexpr double kMiddleY = 28;
 constexpr double kNumberX = 56;
+/// Fills the level's oval on the bar, in which smaller lettering would float.
 constexpr double kNumberScale = 0.56;
 constexpr double kTrackLeft = 100;
 constexpr double kTrackLength = StarTrack::kWidth - 130;
 /// Marks this close or closer would cover each other or the level's number.
 constexpr double kMarkGap = 56 / kTrackLength;
 constexpr double kFirstMark = 30 / kTrackLength;
-constexpr double kSocketScales[] = {0.68, 0.68, 0.92};
+/// A larger third star would reach into the board's frame below the bar.
+constexpr double kSocketScales[] = {0.62, 0.62, 0.92};
 /// Brings a won star to the size of its socket.
-constexpr double kStarScale = 0.42;
+constexpr double kStarScale = 0.4;
 constexpr double kFillSeconds = 0.3;
 constexpr double kPopScale = 2;
 constexpr double kPopSeconds = 0.45;

@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kAllStars = 3;
 constexpr double kSoundDelay = 0.5;
-/// From the middle to that of each of two buttons.
-constexpr double kPairShift = 138;
+/// Between Replay and Next.
+constexpr double kPairGap = 6;
 constexpr rt::Point kHeartShift{-7, -6};
 constexpr rt::Point kLivesCounter{6, 6};
 constexpr double kHeartDelay = 0.3;
@@ -95,10 +95,10 @@ void EndPanel::setButton() {
     } else if (stars_ == kAllStars) {
         onward_ = addButton(BTN_GREEN, "button_Next", ICON_LIGHT_GREEN, middle_, &EndPanel::onNext);
     } else {
-        replay_ = addButton(BTN_RED_LEFT, "button_replay", ICON_REDLIGHT_BG, middle_ - kPairShift,
-                            &EndPanel::onReplay);
-        onward_ = addButton(BTN_GREEN_RIGHT, "button_Next", ICON_LIGHT_GREEN, middle_ + kPairShift,
-                            &EndPanel::onNext);
+        replay_ = addButton(BTN_RED_LEFT, "button_replay", ICON_REDLIGHT_BG, middle_, &EndPanel::onReplay);
+        onward_ = addButton(BTN_GREEN_RIGHT, "button_Next", ICON_LIGHT_GREEN, middle_, &EndPanel::onNext);
+        replay_->setX(middle_ - (ui::widthOf(replay_) + kPairGap) / 2);
+        onward_->setX(middle_ + (ui::widthOf(onward_) + kPairGap) / 2);
     }
 }
 

@@ -21,9 +21,11 @@ constexpr int kPlateHeight = 50;
 constexpr double kPlateScaleY = 0.9;
 constexpr double kPlateInset = 20;
 constexpr double kLabelScale = 0.6;
-constexpr rt::Point kTickInset{6, 56};
+/// Above the day plate, whose label the tick would cover lower down.
+constexpr rt::Point kTickInset{5, 56};
 constexpr double kPictureScale = 0.9;
 constexpr double kCountScale = 0.5;
+/// In the card's top right corner, clear of the wider gem pictures.
 constexpr rt::Point kCountAt{50, -92};
 constexpr double kFutureAlpha = 0.7;
 

@@ -9,11 +9,14 @@ namespace {
 
 using namespace toolkit;
 
+// The game's icon heads the prompt, so that the two lines do not float in an empty parchment.
 constexpr double kIconY = 128;
 constexpr double kIconScale = 0.75;
+/// Under the icon.
 constexpr double kFirstLineY = 345;
 constexpr double kLineGap = 15;
 constexpr double kWidestLine = 530;
+/// Centres the button on the wood under the parchment.
 constexpr double kButtonY = 575;
 
 struct Version {

@@ -24,12 +24,13 @@ constexpr double kStarScale = 0.95;
 constexpr double kStarTop = 108;
 constexpr double kTotalScale = 0.85;
 constexpr double kTotalWidth = 130;
+/// Centres the total on the star's body, which lies below the middle of its picture, under the top point.
 constexpr double kTotalDrop = 10;
 
 constexpr int kRowWidth = 460;
 constexpr double kFirstRowY = 440;
 constexpr double kRowPitch = 110;
-constexpr double kRowIconGap = 20;
+constexpr double kRowIconGap = 30;
 
 constexpr double kButtonY = 688;
 constexpr double kButtonScale = 0.95;

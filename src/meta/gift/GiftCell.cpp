@@ -20,22 +20,25 @@ constexpr double kPriceShift = -35;
 constexpr double kPriceGap = 10;
 constexpr double kUnlockScale = 0.8;
 
+/// Keeps the ribbon 2 px inside the page clip above the rows.
 constexpr double kRibbonOverhang = 3;
 constexpr double kRibbonScale = 0.9;
 constexpr double kValueScale = 0.38;
-/// The centres of the ribbon's word and number, from the row's corner.
+/// The centres of the ribbon's word and number, from the row's corner: on the middle of our ribbon's band.
 constexpr rt::Point kWorthAt{27, 60};
 constexpr rt::Point kValueAt{59, 27};
 
 constexpr rt::Point kPackInset{2, 8};
 
+/// Keeps a line of three goods clear of the row's right rim.
 constexpr double kGoodsMiddle = 66;
 constexpr double kGoodsPitch = 160;
 constexpr double kWidestGoodsSpan = 268;  // between the outer centres
 constexpr double kGoodsScale = 0.9;
 constexpr double kGoodsPictureScale = 0.36;
-constexpr double kBadgeScale = 0.75;
+constexpr double kBadgeScale = 0.9;
 constexpr rt::Point kBadgeAt{34, 44};
+/// Leaves a gap between the plus and the pictures in a line of three goods.
 constexpr double kPlusScale = 0.7;
 /// The share of the badge's width that lies inside its rim, where the count must stay.
 constexpr double kBadgeFace = 0.72;

@@ -24,6 +24,7 @@ using app::ScreenMoveCenter;
 constexpr double kFrameX = 20;
 constexpr rt::Point kPagesAt{56, 100};
 constexpr double kPageWidth = 530;
+/// Reaches above the rows for the ribbons' overhang, but not to the left, where the page before ends.
 constexpr rt::Rect kPageClip{0, -5, GiftCell::kWidth, GiftPage::kRows* GiftPage::kRowPitch + 15};
 constexpr double kLeftArrowX = 2;
 constexpr double kRightArrowEdge = 640;
@@ -46,6 +47,7 @@ GiftPanel::GiftPanel() {
     const auto frame = ui::put(this, rt::make<Fwin>(Fwin::BAG_PACK, "解锁礼包"), kFrameX);
     pageArea_ = ui::put(this, rt::make<rt::Sprite>(), kPagesAt.x, kPagesAt.y);
     pageArea_->setClipRect(kPageClip);
+    // Under the middle of the rows.
     dots_ = ui::put(this, rt::make<rt::Sprite>(), kFrameX + frame->contentCenterX(), kDotsY);
 
     leftArrow_ = ui::put(this, ui::icon(ICON_PAGE_LEFT), kLeftArrowX);

@@ -9,6 +9,7 @@ namespace {
 using namespace toolkit;
 
 constexpr int kColumns = 3;
+/// Centres the grid on our parchment, and clear of the title banner above it.
 constexpr rt::Point kGridAt{25, 108};
 constexpr double kRowOverlap = 4;
 constexpr rt::Point kMiddle{DishCell::kWidth / 2.0, DishCell::kHeight / 2.0};
@@ -17,7 +18,7 @@ constexpr double kHighlightScale = 0.9;
 constexpr double kPictureScale = 0.42;
 constexpr double kBulkyPictureScale = 0.4;
 constexpr double kCountScale = 0.45;
-constexpr rt::Point kCountAt{140, 8};
+constexpr rt::Point kCountAt{140, 4};
 
 constexpr double kPopFrom = 0.8;
 constexpr double kPopTo = 1.2;

@@ -34,6 +34,7 @@ constexpr double kTitleScale = 0.9;
 constexpr double kTitleY = -10;
 constexpr double kButtonScale = 0.94;
 constexpr double kButtonShift = 2;
+/// Centres the gem and the price on the plate at the foot of the button.
 constexpr rt::Point kGemAt{46, 118};
 constexpr double kPriceScale = 0.8;
 constexpr double kPriceGap = 15;
@@ -83,6 +84,7 @@ DishPanel::DishPanel()
       costNum_(data::BtnCost::getCost(data::BtnCost::CHOUJIANG_COST)) {
     const auto frame = add<Fwin>(Fwin::DISH_PANEL);
     frame->getTitleBg()->removeFromParent();
+    // Our title is drawn symmetric, so it is centred on the parchment.
     ui::putCenteredX(this, ui::untouchable(ui::scaled(ui::picture("dishTitle"), kTitleScale)),
                      frame->contentCenterX(), kTitleY);
     for (auto& cell : cells_) cell = add<DishCell>();
@@ -172,6 +174,7 @@ void DishPanel::playArmature() {
     const DishPrize prize = winner.prize();
     if (!celebration_) return onPlayComplete(prize);
 
+    // Our celebration is drawn about its own middle, so it stands on the cell's.
     ui::put(this, celebration_->display(), winner.x() + DishCell::kWidth / 2.0,
             winner.y() + DishCell::kHeight / 2.0);
     celebration_->addEventListener(rt::Event::COMPLETE, this, [this, prize] { onPlayComplete(prize); });

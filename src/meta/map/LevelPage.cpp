@@ -57,6 +57,7 @@ void LevelPage::buildGrid(rt::Point middle, double pageWidth) {
 }
 
 void LevelPage::buildAnnouncement(double middleX) {
+    // Centred on the page, as the pager under it is.
     newLvfontSpr_ = ui::put(this, rt::make<rt::Sprite>(), middleX, kAnnouncementTop);
     const auto first = ui::putCenteredX(newLvfontSpr_, ui::text("PageNum", "敬请期待"), 0, 0);
     ui::putCenteredX(newLvfontSpr_, ui::scaled(ui::text("PageNum", "更多管卡即将开启!"), kSecondLineScale), 0,

@@ -28,6 +28,7 @@ struct NumberStyle {
 };
 constexpr NumberStyle kNewestNumber{"AntPoint", 0.95, 90};
 constexpr NumberStyle kOpenNumber{"Gray", 1, 84};
+/// Lower, to keep clear of the padlock that a closed mark carries over its number.
 constexpr NumberStyle kClosedNumber{"AntPoint", 0.7, 80, 0.5, 16};
 
 }  // namespace

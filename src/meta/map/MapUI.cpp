@@ -30,9 +30,12 @@ constexpr double kTopBand = 90;
 constexpr double kBottomBand = 200;
 
 constexpr double kPagerScale = 0.8;
+/// High enough to leave room between the page text and the bottom row's buttons.
 constexpr double kPagerBelowMiddle = 340;
+/// Small enough to leave that room too.
 constexpr double kPageTextScale = 0.6;
 constexpr double kPageTextGap = 35;
+/// An arrow that leads nowhere is dimmed.
 constexpr double kIdleArrowAlpha = 0.45;
 
 struct State {

@@ -12,9 +12,10 @@ using app::MainValue;
 
 constexpr double kDimAlpha = 0.4;
 constexpr double kMiddle = MainValue::GAME_WIDTH / 2.0;
-constexpr rt::Point kCloseAt{570, 165};
+/// White system text: the number style has no Chinese glyphs, and its stand-in is dark on the dim map.
+constexpr std::string_view kMessageStyle = "SysWhite";
 constexpr double kWidestMessage = 600;
-constexpr double kShareY = 820;
+constexpr double kShareBottom = 870;
 constexpr int kShareWidth = 260;
 constexpr double kPopInterval = 0.1;
 
@@ -41,16 +42,18 @@ void FriendOverlay::build(std::string_view backdrop, rt::Point centre) {
     backdrop_ = addCentredPart(ui::picture(backdrop), centre);
 }
 
-void FriendOverlay::addTitleAndButtons(std::string_view title, double titleY, std::string_view messageKey,
-                                       double messageY) {
+void FriendOverlay::addTitleAndButtons(std::string_view title, double titleY, CloseAt closeAt,
+                                       std::string_view messageKey, double messageBottom) {
     // A pop-in ends at scale 1, so the fitted text needs a holder.
     const auto message = rt::make<rt::Sprite>();
-    message->addChild(ui::fitted(ui::text("SysWhite", ui::tr(messageKey)), kWidestMessage));
+    message->addChild(ui::fitted(ui::text(kMessageStyle, ui::tr(messageKey)), kWidestMessage));
     const auto close = ui::button(BTN_CLOSE);
+    const double closeX = MainValue::GAME_WIDTH - close->width() - closeAt.fromRight;
     const auto share = ui::button(BTN_GREEN, ui::tr("button_share"), kShareWidth);
     titleAndButtons_ = {addCentredPart(ui::picture(title), {kMiddle, titleY}),
-                        addCentredPart(message, {kMiddle, messageY}), addCentredPart(close, kCloseAt),
-                        addCentredPart(share, {kMiddle, kShareY})};
+                        addCentredPart(message, {kMiddle, messageBottom - message->height() / 2}),
+                        addCentredPart(close, {closeX, closeAt.y}),
+                        addCentredPart(share, {kMiddle, kShareBottom - share->height() / 2})};
     ui::onTap(close, this, &FriendOverlay::removeFromShowList);
     ui::onTap(share, this, &FriendOverlay::removeFromShowList);
 }

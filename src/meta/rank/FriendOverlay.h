@@ -8,6 +8,11 @@ namespace meta {
 /// two buttons that both close it.
 class FriendOverlay : public toolkit::AUI {
 public:
+    /// The close button's centre: its width plus `fromRight` in from the right edge, at height `y`.
+    struct CloseAt {
+        double fromRight;
+        double y;
+    };
     int getDirection() const override { return DIRECTION_NULL; }
     /// The panel layer centres a panel on its origin; this one covers the screen from there.
     void appear() override { setPosition(0, 0); }
@@ -20,8 +25,9 @@ protected:
 
     /// Starts afresh with the dimmed screen and the backdrop, whose centre is given in the design's terms.
     void build(std::string_view backdrop, rt::Point centre);
-    void addTitleAndButtons(std::string_view title, double titleY, std::string_view messageKey,
-                            double messageY);
+    /// The title by its centre's height, the message by its bottom.
+    void addTitleAndButtons(std::string_view title, double titleY, CloseAt closeAt,
+                            std::string_view messageKey, double messageBottom);
     /// Adds a hidden part with its origin at a point of the 640 by 960 design.
     rt::Ptr<rt::Node> addPart(rt::Ptr<rt::Node> part, rt::Point at);
     /// As `addPart`, by the part's centre, about which it then scales.

@@ -14,15 +14,20 @@ namespace {
 using namespace toolkit;
 
 constexpr rt::Point kBackdropAt{320, 480};
+/// Low enough that our balloons clear the title and the close button.
 constexpr rt::Point kFriendBalloonAt{-290, 295};
 constexpr rt::Point kOwnBalloonAt{-220, 270};
 /// Where the balloons bring the portraits' centres.
 constexpr rt::Point kFriendPortraitAt{152, 451};
 constexpr rt::Point kOwnPortraitAt{488, 463};
+/// From the portrait's centre up to the middle of its balloon's banner, where the name is written.
 constexpr double kNameRise = 168;
+/// What our balloons' banners hold.
 constexpr double kWidestName = 190;
 constexpr double kTitleY = 100;
-constexpr double kMessageY = 720;
+/// Right of our red balloon's crown, which it would touch further in.
+constexpr FriendOverlay::CloseAt kCloseAt{2, 165};
+constexpr double kMessageBottom = 740;
 
 }  // namespace
 
@@ -35,8 +40,8 @@ void PassFriendPanel::setData(int /*level*/, const data::Friend& passFriend) {
     const auto ownPortrait = addPart(rt::make<Avatar>(data::user().getHeadUrl()), kOwnPortraitAt);
     const auto ownName = addName(ui::tr("dialogBeatFriend_myname"), kOwnPortraitAt);
     balloons_ = {{friends, {friendPortrait, ownPortrait, friendName}}, {own, {ownName}}};
-    addTitleAndButtons(OtherUIValue::ICON_PassFriendLV_title, kTitleY, "dialogPassFriend_content01",
-                       kMessageY);
+    addTitleAndButtons(OtherUIValue::ICON_PassFriendLV_title, kTitleY, kCloseAt, "dialogPassFriend_content01",
+                       kMessageBottom);
 }
 
 void PassFriendPanel::removeComplete() {

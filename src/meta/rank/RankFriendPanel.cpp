@@ -13,12 +13,15 @@ namespace {
 
 using namespace toolkit;
 
+/// In the design's frame, so that on a taller screen the clouds stay under the share button.
 constexpr rt::Point kBaseAt{320, 850};
+/// Under the player's own plate, which it carries up.
 constexpr rt::Point kArrowAt{420, 960};
 constexpr rt::Point kOwnPlateAt{420, 580};
 constexpr rt::Point kFriendPlateAt{220, 480};
-constexpr double kTitleY = 110;
-constexpr double kMessageY = 690;
+constexpr double kTitleY = 80;
+constexpr FriendOverlay::CloseAt kCloseAt{20, 165};
+constexpr double kMessageBottom = 690;
 
 constexpr double kArrowFadeSeconds = 0.5;
 constexpr double kClimbSeconds = 1.2;
@@ -43,8 +46,8 @@ void RankFriendPanel::setData(int /*level*/, const RankData& rankData, bool appl
                         kOwnPlateAt);
     friendPlate_ = addPart(plate(BG_SELF_FRAME, rankData.fri->pic, rankData.orderId + 2, rankData.fri->name),
                            kFriendPlateAt);
-    addTitleAndButtons(OtherUIValue::ICON_PassFriendRank_title, kTitleY, "dialogBeatFriend_content01",
-                       kMessageY);
+    addTitleAndButtons(OtherUIValue::ICON_PassFriendRank_title, kTitleY, kCloseAt,
+                       "dialogBeatFriend_content01", kMessageBottom);
 }
 
 void RankFriendPanel::removeComplete() {

@@ -8,11 +8,16 @@ namespace {
 
 using namespace toolkit;
 
-constexpr rt::Point kBadgeAt{70, -14};  // from the frame's corner
+/// From the frame's corner: up on the corner, so that the badge leaves the portrait's face clear.
+constexpr rt::Point kBadgeAt{70, -14};
 constexpr double kAvatarRise = 2;
+/// Keeps the rank inside the badge's rim.
 constexpr double kRankScale = 0.8;
-constexpr double kNameGap = 6;
+/// From the frame's top.
+constexpr double kNameTop = 115;
 constexpr double kWidestName = 120;
+/// White system text: names leave the bitmap styles' glyphs, whose stand-in is dark on the dim map.
+constexpr std::string_view kNameStyle = "SysWhite";
 
 }  // namespace
 
@@ -25,8 +30,8 @@ void RankHead::setData(const std::string& url, int rank, const std::string& name
     if (std::exchange(filled_, true)) return;
     addChildAt(rt::make<Avatar>(url), 0)->setY(-kAvatarRise);
     ui::putOn(this, ui::scaled(ui::number("Blue", rank), kRankScale), badge_);
-    ui::putCenteredX(this, ui::fitted(ui::text("SysWhite", name), kWidestName), 0,
-                     ui::heightOf(frame_) / 2 + kNameGap);
+    ui::putCenteredX(this, ui::fitted(ui::text(kNameStyle, name), kWidestName), 0,
+                     kNameTop - ui::heightOf(frame_) / 2);
 }
 
 }  // namespace meta

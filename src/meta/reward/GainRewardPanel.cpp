@@ -14,8 +14,10 @@ constexpr int kWidth = 586;
 constexpr int kHeight = 150;
 constexpr double kMiddle = kWidth / 2.0;
 constexpr double kTitleY = 37;
+/// Centres the row on the parchment under the title ribbon.
 constexpr double kRowY = 180;
 constexpr double kCountGap = 17;
+/// As tall as the gem's face beside it.
 constexpr double kCountScale = 1.4;
 constexpr double kButtonY = 282;
 constexpr int kButtonWidth = 260;
@@ -33,6 +35,7 @@ GainRewardPanel::GainRewardPanel(int cash)
         gem_->play("1", {.plays = rt::Playback::kLoop});
     }
     const auto count = ui::scaled(ui::text("GreenNum", "x " + std::to_string(cash)), kCountScale);
+    // Level with the gem's middle.
     ui::put(row, count, row->width() + kCountGap, (row->height() - count->height()) / 2);
     ui::putCentered(this, row, kMiddle, kRowY);
 

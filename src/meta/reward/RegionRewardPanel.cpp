@@ -25,6 +25,7 @@ constexpr int kTextWidth = 510;
 constexpr double kButtonY = 573;
 constexpr int kButtonWidth = 260;
 
+/// The stamp's centre, about which it scales: its top left corner stands at (400, 300).
 constexpr rt::Point kStampAt{470, 370};
 constexpr double kStampStartScale = 2;
 constexpr double kStampDelaySeconds = 0.3;

@@ -24,15 +24,19 @@ using namespace toolkit;
 using app::GameController;
 using app::mainValue;
 
+/// Keeps the middle star's tip off the title ribbon, and the outer stars inside the parchment's corners.
 constexpr double kStarsScale = 0.85;
 constexpr double kStarsY = 192;
 
 constexpr int kRowWidth = 445;
+/// One to three rows are centred in the room between the stars and the Play button.
 constexpr double kRowsMiddleY = 428;
-constexpr double kRowPitch = 94;
-constexpr double kRowIconInset = 54;
+constexpr double kRowGap = 15;
+/// From the row's top left corner.
+constexpr rt::Point kRowIconAt{30, 15};
 constexpr double kRowTextWidth = 270;
 
+/// On the wood under the parchment, however many rows there are.
 constexpr double kPlayY = 640;
 constexpr double kPlayScale = 0.9;
 constexpr double kFadedAlpha = 0.5;
@@ -102,14 +106,15 @@ void StartPanel::addGoals(const treasure::Level& level) {
         const bool treasures = goal.kind == level::Goal::Treasures;
         // Only the first two rows carry an icon.
         if (row < 2)
-            ui::putOn(this, ui::icon(treasures ? ICON_HUANGGUAN : ICON_COLLECT), bar,
-                      kRowIconInset - kRowWidth / 2.0);
+            ui::put(this, ui::icon(treasures ? ICON_HUANGGUAN : ICON_COLLECT), bar->x() + kRowIconAt.x,
+                    bar->y() + kRowIconAt.y);
     }
 }
 
 rt::Ptr<rt::Node> StartPanel::addRow(int row, int rows, std::string_view style, std::string_view text) {
-    const double y = kRowsMiddleY + (row - (rows - 1) / 2.0) * kRowPitch;
-    auto bar = ui::putCentered(this, ui::background(BG_WHITE_W, kRowWidth), fwin_->contentCenterX(), y);
+    auto bar = ui::background(BG_WHITE_W, kRowWidth);
+    const double pitch = ui::heightOf(bar) + kRowGap;
+    ui::putCentered(this, bar, fwin_->contentCenterX(), kRowsMiddleY + (row - (rows - 1) / 2.0) * pitch);
     ui::putOn(this, ui::fitted(ui::text(style, text), kRowTextWidth), bar);
     return bar;
 }
@@ -165,11 +170,14 @@ void StartPanel::startgameWithoutSelect(const rt::Ptr<SpeBtn>& button, rt::Callb
         return;
     }
     data::user().setLife(1, false);
-    flyHeartTo(*button, [action = std::move(action)] {
+    auto start = [action = std::move(action)] {
         applyPendingUnlock();
         sendMsg();
         if (action) action();
-    });
+    };
+    // Without a button there is nothing for the heart to fly to.
+    if (!button) return start();
+    flyHeartTo(*button, std::move(start));
 }
 
 void StartPanel::sendMsg() {

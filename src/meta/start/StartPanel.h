@@ -20,8 +20,9 @@ public:
 
     /// Fills the panel for the selected level. One that cannot be read says so, and cannot be started.
     void setData();
-    /// Spends a life, flies the heart to the button, starts the selected level and runs `action`; guard that
-    /// with its owner. A level that cannot be read costs nothing, and the map shows instead.
+    /// Spends a life, flies the heart to the button (without one, goes on at once), starts the selected level
+    /// and runs `action`; guard that with its owner. A level that cannot be read costs nothing, and the map
+    /// shows instead.
     void startgameWithoutSelect(const rt::Ptr<toolkit::SpeBtn>& button, rt::Callback action);
 
     void active() override;

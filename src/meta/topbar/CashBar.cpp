@@ -11,7 +11,8 @@ using data::PlayerAttributeEvent;
 
 CashBar::CashBar() : CounterBar(toolkit::ICON_JEWEL_TOP, 0) {
     PlayerAttributeEvent::addEventListener(PlayerAttributeEvent::REFRESH_CREDIT, this, &CashBar::update);
-    toolkit::ui::onTap(plusButton(), this, [] { app::PanelManager::getInstance().addBuyGemsPanel(); });
+    toolkit::ui::onTap(plusButton(), this,
+                       [] { app::PanelManager::getInstance().addBuyGemsPanel({}, true); });
 }
 
 void CashBar::update() {

@@ -7,12 +7,17 @@ namespace {
 
 using namespace toolkit;
 
+// The lives and the gems share one layout, since our heart and gem are drawn at one size.
 constexpr int kBarWidth = 180;
+/// The icon's middle, from the bar's left end: the icon covers the end and stays clear of the count.
 constexpr double kIconInset = 16;
+/// The plus button's middle, from the bar's right end: with the icon, it leaves the count a 94 px field.
 constexpr double kPlusInset = 14;
 constexpr double kPlusScale = 0.8;
+/// Large enough to read, with "10/10" still inside the field.
 constexpr double kTextScale = 0.45;
 constexpr double kTextWidth = 92;
+/// Centres the count in its field, which lies right of the bar's middle.
 constexpr double kTextShift = 4;
 
 }  // namespace

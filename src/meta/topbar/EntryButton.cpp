@@ -9,6 +9,7 @@ using namespace toolkit;
 
 constexpr rt::Point kBadgeAt{60, 60};
 constexpr double kBadgeScale = 0.7;
+/// Small enough, centred on the badge, to stay inside its rim.
 constexpr double kNumberScale = 0.8;
 constexpr double kNumberWidth = 28;
 

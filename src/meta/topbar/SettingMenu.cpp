@@ -11,6 +11,7 @@
 #include "level/screen/GameUI.h"
 #include "runtime/core/Scope.h"
 #include "runtime/core/Timers.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "shop/help/HelpPanel.h"
@@ -59,6 +60,8 @@ SettingMenu& SettingMenu::getInstance() {
 }
 
 SettingMenu::SettingMenu() {
+    cover_ = add<rt::Quad>(0, 0);
+    cover_->setAlpha(0);
     background_ = ui::putCentered(this, ui::untouchable(ui::icon(ICON_SETINGBAR_BG)), 0, kBackgroundDrop);
     exit_ = addChild(ui::button(BTN_EXIT_GAME));
     music_ = addSoundItem(BTN_SOUN, SoundManager::getInstance().musicEnable());
@@ -109,11 +112,15 @@ void SettingMenu::foldOut() {
         rt::tween(item, seconds).y(y).alpha(1).ease(rt::ease::strongOut);
         seconds += kFoldOutStep;
     }
-    rt::delayedCall(this, seconds, [this] { setTouchable(true); });
+    rt::delayedCall(this, seconds, [this] {
+        spanCover(true);
+        setTouchable(true);
+    });
 }
 
 void SettingMenu::foldIn() {
     unfolded_ = false;
+    spanCover(false);
     setTouchable(false);
     double seconds = kFirstItemSeconds;
     for (const auto& item : items_) {
@@ -129,6 +136,7 @@ void SettingMenu::foldIn() {
 
 void SettingMenu::foldInAtOnce() {
     unfolded_ = false;
+    spanCover(false);
     rt::cancelCalls(this);
     setTouchable(true);
     for (const auto& item : items_) {
@@ -137,6 +145,17 @@ void SettingMenu::foldInAtOnce() {
         item->setAlpha(1);
         item->setY(itemHeight_ / 2);
     }
+}
+
+void SettingMenu::spanCover(bool unfolded) {
+    // Folded, the cover shrinks to the origin, inside the toggle, and adds nothing to the menu's size.
+    rt::Rect column;
+    for (const auto& item : items_) {
+        if (unfolded) column = column.empty() ? item->getBounds(this) : column.united(item->getBounds(this));
+    }
+    cover_->setPosition(column.x, column.y);
+    cover_->setSize(column.width, column.height);
+    background_->setTouchable(unfolded);
 }
 
 void SettingMenu::onStageTouch(rt::TouchEvent& event) {

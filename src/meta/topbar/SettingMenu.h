@@ -2,16 +2,19 @@
 
 #include <vector>
 
+#include "app/swipe/ITouchFirst.h"
 #include "runtime/display/Sprite.h"
 
 namespace rt {
+class Quad;
 class TouchEvent;
-}
+}  // namespace rt
 
 namespace meta {
 
-/// The column of settings that folds out of one button: upwards on the map, downwards in a level.
-class SettingMenu : public rt::Sprite {
+/// The column of settings that folds out of one button: upwards on the map, downwards in a level. A press
+/// anywhere on it turns no page.
+class SettingMenu : public rt::Sprite, public app::ITouchFirst {
 public:
     static SettingMenu& getInstance();
     SettingMenu();
@@ -34,7 +37,12 @@ private:
     void foldOut();
     void foldIn();
     void foldInAtOnce();
+    /// Lays the invisible cover over the unfolded column, or over nothing, and lets the background take the
+    /// presses on it only while unfolded.
+    void spanCover(bool unfolded);
 
+    /// Takes the presses between the items of the unfolded column, so that they are the menu's own.
+    rt::Ptr<rt::Quad> cover_;
     rt::Ptr<rt::Node> background_, settingsButton_, handle_;
     rt::Ptr<rt::Node> exit_, help_, redeem_, notice_;
     SoundItem music_, effects_;

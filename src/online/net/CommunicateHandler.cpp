@@ -52,7 +52,8 @@ void CommunicateHandler::sendData(const rt::Json& command, rt::Callback onFailur
         raise(reply);
     };
     responder.onFault = [=, this](const rt::Json& fault) {
-        rt::log("[ CommunicateHandler ] onResponseFault : {}", masked(textField(fault, "description"), code));
+        rt::log("[ CommunicateHandler ] onResponseFault : {}",
+                rt::clipped(masked(textField(fault, "description"), code)));
         fail();
         raise(fault);
     };
@@ -67,7 +68,7 @@ void CommunicateHandler::sendData(const rt::Json& command, rt::Callback onFailur
 void CommunicateHandler::logMessage(std::string_view direction, const rt::Json& message) const {
     if (!client_.getDebugEnable()) return;
     rt::log("[ CommunicateHandler ] {} {}\n \t\t\t\t\t ----> at time : {}", direction,
-            rt::toJsonText(message), rt::millis());
+            rt::clipped(rt::toJsonText(message)), rt::millis());
 }
 
 void CommunicateHandler::raise(const rt::Json& answer) {

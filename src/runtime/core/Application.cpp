@@ -12,9 +12,12 @@ Application& Application::getInstance() {
 
 void Application::exit(std::string failureMessage) {
     exitRequested_ = true;
-    if (failureMessage.empty()) return;
-    logLine(failureMessage);
-    if (failure_.empty()) failure_ = std::move(failureMessage);
+    if (!failureMessage.empty()) fail(std::move(failureMessage));
+}
+
+void Application::fail(std::string message) {
+    logLine(message);
+    if (failure_.empty()) failure_ = std::move(message);
 }
 
 void Application::setActive(bool active) {

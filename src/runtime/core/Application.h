@@ -52,8 +52,10 @@ public:
 
     static Application& getInstance();
 
-    /// Ends the loop after the present turn. A message makes it a failure, which is shown to the player.
+    /// Ends the loop after the present turn. A message makes it a failure, as `fail` does.
     void exit(std::string failureMessage = {});
+    /// Keeps why the application cannot go on, for standard error once it has ended. The first one counts.
+    void fail(std::string message);
     bool exitRequested() const { return exitRequested_; }
     const std::string& failure() const { return failure_; }
     bool active() const { return active_; }

@@ -46,10 +46,10 @@ bool fileExists(const Path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> readFile(const Path& path) {
+std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > mostBytes) return std::nullopt;
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;

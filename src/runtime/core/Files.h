@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ Path storagePath(const Path& relative = {});
 
 /// True for a regular file.
 bool fileExists(const Path& path);
-/// The bytes of a regular file, or nothing when it cannot be read.
-std::optional<std::string> readFile(const Path& path);
+/// The bytes of a regular file, or nothing when it cannot be read or holds more than `mostBytes`.
+std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX);
 
 }  // namespace rt

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -23,6 +25,10 @@ template <class... Args>
 void log(fmt::format_string<Args...> format, Args&&... args) {
     logLine(fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// What the log keeps of a text that a peer chose: its first `most` bytes, ending on a whole character, and
+/// then its full length. A shorter text stays as it is.
+std::string clipped(std::string_view text, std::size_t most = 4096);
 
 /// Reports a "picture", "armature", "movement", "glyph", "text", "sound" or "file" that was asked for in
 /// vain.

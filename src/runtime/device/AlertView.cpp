@@ -105,10 +105,12 @@ void AlertView::buildCard(const Alert& alert) {
         makePlate({kRim, kTitleBand, kCardWidth - 2 * kRim, height - kTitleBand - kRim}, kParchment));
     addLettering(*card_, alert.title, 38, kWood.outline, {kMiddle, (kTitleBand + kWood.outlineWidth) / 2});
     card_->addChild(message)->setPosition(kMiddle, kTitleBand + kPadding + message->height() / 2);
+    const bool oneButton = alert.cancelLabel.empty();
     cancel_ =
         card_->addChild(makeButton(alert.cancelLabel, kAmberButton, {kMiddle - kButtonSpread, buttonsY}));
-    confirm_ =
-        card_->addChild(makeButton(alert.confirmLabel, kGreenButton, {kMiddle + kButtonSpread, buttonsY}));
+    cancel_->setVisible(!oneButton);
+    confirm_ = card_->addChild(makeButton(alert.confirmLabel, kGreenButton,
+                                          {oneButton ? kMiddle : kMiddle + kButtonSpread, buttonsY}));
     card_->centerPivot();
 }
 

@@ -13,7 +13,7 @@ class AlertView;
 struct Alert {
     std::string title;
     std::string message;
-    std::string cancelLabel;
+    std::string cancelLabel;  ///< none for a dialog with the one button
     std::string confirmLabel;
 };
 

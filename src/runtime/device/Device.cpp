@@ -19,7 +19,8 @@ constexpr std::size_t kIdLength = 16;
 constexpr const char* kIdFiles[] = {"device-id", "device-id.bak"};
 
 std::optional<std::string> readId(const char* name) {
-    const std::string text = readFile(storagePath(name)).value_or("").substr(0, kIdLength);
+    constexpr std::uintmax_t kMostBytes = 64;  // the id and a line's end, with room to spare
+    const std::string text = readFile(storagePath(name), kMostBytes).value_or("").substr(0, kIdLength);
     if (text.size() != kIdLength || text.find_first_not_of("0123456789abcdef") != text.npos)
         return std::nullopt;
     return text;
@@ -31,11 +32,19 @@ std::string newId() {
     return fmt::format("{:08x}{:08x}", source(), source());
 }
 
+struct IdKeeping {
+    bool mayWrite = true;
+};
+
 struct Identity {
     std::optional<std::string> id;
 
     Identity() {
         for (const char* name : kIdFiles) id = id ? id : readId(name);
+        if (!scoped<IdKeeping>().mayWrite) {
+            if (!id) log("[Device] the game that keeps the device id has not made it yet");
+            return;
+        }
         const std::string wanted = id ? *id : newId();
         for (const char* name : kIdFiles) {
             if (readId(name) == wanted || !writeFileAtomically(storagePath(name), wanted + '\n')) id = wanted;
@@ -48,6 +57,10 @@ struct Identity {
 
 std::optional<std::string> id() {
     return scoped<Identity>().id;
+}
+
+void onlyReadId() {
+    scoped<IdKeeping>().mayWrite = false;
 }
 
 std::vector<std::string> hardwareAddresses() {

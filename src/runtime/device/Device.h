@@ -11,6 +11,10 @@ namespace rt::device {
 /// Nothing when it cannot be kept there.
 std::optional<std::string> id();
 
+/// For a program that finds its save held by another running one, which keeps the id: from now on the id
+/// is only read, never made or mended here. Nothing when that program has not kept one yet.
+void onlyReadId();
+
 /// The hardware address of each network interface in turn, empty for one that has none.
 std::vector<std::string> hardwareAddresses();
 

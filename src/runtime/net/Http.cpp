@@ -14,18 +14,25 @@ namespace {
 constexpr std::size_t kLargestBody = 16 << 20;
 /// Ends an exchange that a peer keeps alive by a trickle.
 constexpr std::int64_t kLongestMillis = 120'000;
-constexpr long kMostRedirects = 5;
+/// Long enough to tell where a redirect pointed.
+constexpr std::size_t kMostLoggedAddress = 200;
 constexpr const char* kProtocols = "http,https";
 
 bool isLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
 }
 
+/// An address without its query, which may hold the device's ids.
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 }  // namespace
 
 class Http::Transfer {
 public:
-    Transfer(HttpRequest request, HttpCallback done) : request_(std::move(request)), done_(std::move(done)) {}
+    Transfer(const Object* owner, HttpRequest request, HttpCallback done)
+        : owner_(owner), request_(std::move(request)), done_(guard(owner, std::move(done))) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
@@ -47,10 +54,13 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         if (code != CURLE_OK) return end(curl_easy_strerror(code));
+        if (status / 100 == 3) refuseRedirect(status);
         end(status / 100 == 2 ? std::string() : fmt::format("HTTP status {}", status));
     }
 
     void checkTime() {
+        // Nobody is left to hear the answer, so the connection is closed.
+        if (!over_ && owner_.expired()) return end("abandoned");
         const std::int64_t now = millis();
         if (!over_ && (now - lastMove_ >= request_.idleMillis || now - begun_ >= kLongestMillis))
             end("timed out");
@@ -63,12 +73,18 @@ public:
     }
 
 private:
+    /// What a request carries is meant for its own host alone, so no redirect is followed.
+    void refuseRedirect(long status) const {
+        const char* target = nullptr;
+        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target);
+        rt::log("[Http] {} answered {} towards {}; the redirect is not followed", withoutQuery(request_.url),
+                status, clipped(withoutQuery(target ? target : "no address"), kMostLoggedAddress));
+    }
+
     void configure() {
         curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise abandoning a request would wait for a name lookup that hangs.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
@@ -103,6 +119,7 @@ private:
         return count;
     }
 
+    Watch owner_;
     HttpRequest request_;
     HttpCallback done_;
     HttpResponse response_;
@@ -130,7 +147,7 @@ void Http::send(const Object* owner, HttpRequest request, HttpCallback done) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
     }
-    transfers_.push_back(std::make_unique<Transfer>(std::move(request), guard(owner, std::move(done))));
+    transfers_.push_back(std::make_unique<Transfer>(owner, std::move(request), std::move(done)));
     transfers_.back()->start(multi_);
     if (!poll_.pending()) poll_ = repeatedCall(this, 0, [this] { poll(); });
 }

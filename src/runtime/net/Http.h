@@ -39,7 +39,8 @@ public:
     Http();
     ~Http() override;
 
-    /// Starts an exchange. `done`, which may be empty, is called once, between frames.
+    /// Starts an exchange. `done`, which may be empty, is called once, between frames. When `owner` dies
+    /// first, the exchange is dropped.
     void send(const Object* owner, HttpRequest request, HttpCallback done);
 
     bool busy() const { return !transfers_.empty(); }

@@ -49,15 +49,17 @@ std::string run(const Program& program) {
 
 int runOnDesktop(const Program& program) {
     std::string failure;
+    bool drawn = true;  // a failure of the program has been shown in its own dialog
     try {
         failure = run(program);
     } catch (const std::exception& error) {
         failure = error.what();
+        drawn = false;
     }
-    if (!failure.empty()) {
-        std::fprintf(stderr, "%s: %s\n", program.name.c_str(), failure.c_str());
+    if (!failure.empty()) std::fprintf(stderr, "%s: %s\n", program.name.c_str(), failure.c_str());
+    // Without a window of its own, the system's box is the one way left; it may find no display either.
+    if (!drawn)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.name.c_str(), failure.c_str(), nullptr);
-    }
     SDL_Quit();
     return failure.empty() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -30,21 +31,48 @@ bool isTaken(const Path& name) {
 
 }  // namespace
 
-LocalStore& LocalStore::getLocal(const std::string& name) {
-    return scoped<OpenStores>().byName.try_emplace(name, storagePath(name + ".save")).first->second;
+LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSound) {
+    auto [found, made] = scoped<OpenStores>().byName.try_emplace(name, storagePath(name + ".save"), isSound);
+    LocalStore& store = found->second;
+    if (!made && isSound && !store.isSound_) {
+        store.isSound_ = isSound;
+        if (!isSound(store.data())) store.open();
+    }
+    return store;
 }
 
-LocalStore::LocalStore(Path file) : file_(std::move(file)), data_(std::make_unique<Json>(Json::object())) {
+LocalStore::LocalStore(Path file, Soundness isSound)
+    : file_(std::move(file)), isSound_(std::move(isSound)), data_(std::make_unique<Json>(Json::object())) {
     options_.keepPreviousAs = withSuffix(file_, ".bak");
     lock();
-    if (load(file_)) {
-        textOnDisk_ = toJsonText(*data_);
-    } else if (load(options_.keepPreviousAs)) {
-        log("[LocalStore] going on with the last good copy of {}", file_.string());
-    }
+    open();
 }
 
 LocalStore::~LocalStore() = default;
+
+void LocalStore::open() {
+    *data_ = Json::object();
+    textOnDisk_.clear();
+    const Found first = load(file_);
+    if (first == Found::Sound) {
+        textOnDisk_ = toJsonText(*data_);
+        return;
+    }
+    std::string damage = first == Found::Damage ? setAside(file_) : "";
+    switch (load(options_.keepPreviousAs)) {
+        case Found::Sound:
+            if (damage.empty())
+                return log("[LocalStore] going on with the last good copy of {}", file_.string());
+            return log("[LocalStore] {}; going on with its last good copy", damage);
+        case Found::Damage:
+            if (!damage.empty()) log("[LocalStore] {}", damage);
+            damage = setAside(options_.keepPreviousAs);
+            break;
+        case Found::Nothing:
+            break;
+    }
+    if (!damage.empty()) log("[LocalStore] {}; there is no good copy to go on with", damage);
+}
 
 void LocalStore::lock() {
     std::error_code ignored;
@@ -55,42 +83,55 @@ void LocalStore::lock() {
         log("[LocalStore] {} is open in another game; this one saves nothing", file_.string());
 }
 
-bool LocalStore::load(const Path& file) {
-    if (!isTaken(file)) return false;
-    auto tree = parseJsonObject(readFile(file).value_or(""));
-    if (tree) {
-        *data_ = std::move(*tree);
-    } else if (!heldElsewhere_) {
-        setAside(file);
-    }
-    return tree.has_value();
+LocalStore::Found LocalStore::load(const Path& file) {
+    if (!isTaken(file)) return Found::Nothing;
+    auto tree = parseJsonObject(readFile(file, kMostBytes).value_or(""));
+    if (!tree || (isSound_ && !isSound_(*tree))) return Found::Damage;
+    *data_ = std::move(*tree);
+    return Found::Sound;
 }
 
-void LocalStore::setAside(const Path& file) {
+std::string LocalStore::setAside(const Path& file) {
+    if (heldElsewhere_) return fmt::format("{} cannot be read", file.string());  // the other game's to keep
     Path aside;
     for (int n = 1; aside.empty() || isTaken(aside); ++n)
         aside = withSuffix(file, fmt::format(".damaged{}", n));
     std::error_code error;
     fs::rename(file, aside, error);
-    if (error) {
-        blockedByDamage_ = true;
-        log("[LocalStore] {} can be neither read nor moved ({}); nothing is saved", file.string(),
-            error.message());
-    } else {
-        log("[LocalStore] {} cannot be read and is kept as {}", file.string(), aside.filename().string());
-    }
+    if (!error)
+        return fmt::format("{} cannot be read and is kept as {}", file.string(), aside.filename().string());
+    blockedByDamage_ = true;
+    return fmt::format("{} can be neither read nor moved ({}); nothing is saved", file.string(),
+                       error.message());
 }
 
 bool LocalStore::flush() {
-    if (heldElsewhere_ || blockedByDamage_) return false;
+    if (heldElsewhere_) return false;
+    if (blockedByDamage_) {
+        if (!unwritable_) noteFailure("a damaged copy can be neither read nor moved");
+        return false;
+    }
     std::string text = toJsonText(*data_);
     if (text == textOnDisk_ && !failing_) return true;
 
     const std::error_code error = writeFileAtomically(file_, text, options_);
-    if (error && !failing_) log("[LocalStore] cannot write {}: {}", file_.string(), error.message());
+    if (error && !failing_) noteFailure(error.message());
     failing_ = static_cast<bool>(error);
     textOnDisk_ = std::move(text);
     return !failing_;
+}
+
+void LocalStore::whenUnwritable(Callback tell) {
+    tellUnwritable_ = std::move(tell);
+    if (unwritable_ && tellUnwritable_) tellUnwritable_();
+}
+
+void LocalStore::noteFailure(const std::string& reason) {
+    const std::string line = fmt::format("[LocalStore] cannot write {}: {}", file_.string(), reason);
+    logLine(line);
+    if (std::exchange(unwritable_, true)) return;
+    std::fprintf(stderr, "%s; play goes on, but is not kept\n", line.c_str());
+    if (tellUnwritable_) tellUnwritable_();
 }
 
 }  // namespace rt

@@ -5,20 +5,28 @@
 
 #include "runtime/core/Files.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Object.h"
 #include "runtime/store/AtomicFile.h"
 #include "runtime/store/FileDescriptor.h"
 
 namespace rt {
 
 /// A persistent tree of values: one JSON file, replaced whole at each flush, beside its last good copy.
-/// A file that cannot be read is set aside, never overwritten. Opening never fails: at worst the store is
-/// empty or lives in memory only.
+/// A file that cannot be read, is larger than any store grows or is not sound is set aside, never
+/// overwritten. Opening never fails: at worst the store is empty or lives in memory only.
 class LocalStore {
 public:
-    /// The store of this name in the storage folder, opened on first use.
-    static LocalStore& getLocal(const std::string& name);
+    /// Whether a tree that has been read is one that the store's owner could have written.
+    using Soundness = std::function<bool(const Json&)>;
 
-    explicit LocalStore(Path file);
+    /// No store grows this large; a larger file is damage.
+    static constexpr std::uintmax_t kMostBytes = 4 << 20;
+
+    /// The store of this name in the storage folder, opened on first use. A test of soundness given once
+    /// the store is open applies from then on; give it before the first flush.
+    static LocalStore& getLocal(const std::string& name, const Soundness& isSound = {});
+
+    explicit LocalStore(Path file, Soundness isSound = {});
     ~LocalStore();
 
     /// The live tree, an object. Adding a key to an object invalidates references to that object's members.
@@ -30,6 +38,10 @@ public:
     /// True when another running program had the store open first; this one then writes nothing.
     bool heldElsewhere() const { return heldElsewhere_; }
 
+    /// Calls `tell` once, at the first write that fails, or at once when one has failed already. That
+    /// failure also goes to standard error, since the log may lie on the same full or locked disk.
+    void whenUnwritable(Callback tell);
+
     const Path& file() const { return file_; }
 
     /// See `WriteOptions::allowStep`.
@@ -38,11 +50,17 @@ public:
     }
 
 private:
+    enum class Found { Nothing, Sound, Damage };
+
+    void open();
     void lock();
-    bool load(const Path& file);
-    void setAside(const Path& file);
+    Found load(const Path& file);
+    /// What became of the file, for the log.
+    std::string setAside(const Path& file);
+    void noteFailure(const std::string& reason);
 
     Path file_;
+    Soundness isSound_;
     WriteOptions options_;
     FileDescriptor lock_;
     std::unique_ptr<Json> data_;
@@ -50,6 +68,8 @@ private:
     bool heldElsewhere_ = false;
     bool blockedByDamage_ = false;
     bool failing_ = false;
+    bool unwritable_ = false;  ///< a write has failed in this run
+    Callback tellUnwritable_;
 };
 
 }  // namespace rt

@@ -10,10 +10,12 @@ using namespace toolkit;
 
 constexpr int kWellWidth = 201;
 constexpr int kWellHeight = 190;
+/// Raised to leave room for the plate, and not moved left: our card is even on both sides.
 constexpr rt::Point kWellShift{0, -7};
 constexpr double kPlateInset = 8;
 constexpr double kPlateY = 165;
 constexpr double kCountShift = 12;
+constexpr double kCountY = 172;
 constexpr double kWidestCount = 90;
 constexpr double kGoodsScale = 0.48;
 
@@ -44,6 +46,7 @@ void BagCell::setData(const BagEntry& entry) {
     addChild(plate_);
     count_ = ui::putOn(this, ui::fitted(ui::number("Blue", goods ? goods->num : 1), kWidestCount), plate_,
                        kCountShift);
+    if (count_) count_->setY(kCountY);
 }
 
 void BagCell::removeIconAndNum() {

@@ -19,8 +19,10 @@ namespace {
 using namespace toolkit;
 using data::user;
 
+/// Low enough that the top row of slots clears the title ribbon; the dots follow the pages down.
 constexpr rt::Point kPages{58, 86};
 constexpr rt::Rect kPageClip{0, 0, 484, 745};
+constexpr PagedPanel::ArrowPlaces kArrows{-5, 14};
 constexpr double kDotsY = 836;
 constexpr double kDotPitch = 30;
 
@@ -46,7 +48,7 @@ BagPackPanel::BagPackPanel() {
     const auto frame = add<Fwin>(Fwin::BAG_PACK, "背 包");
     middle_ = frame->contentCenterX();
     close_ = frame->getCloseBtn();
-    addPageArea(*frame, kPages, kPageClip);
+    addPageArea(*frame, kPages, kPageClip, kArrows);
     dots_ = add<rt::Sprite>();
     addEventListener(rt::TouchEvent::TOUCH, this, &BagPackPanel::onTouch);
 }
@@ -79,6 +81,7 @@ void BagPackPanel::restPageInfo() {
     PagedPanel::restPageInfo();
     dots_->removeChildren(true);
     if (pageCount() < 2) return;
+    // The row of dots is centred under the pages, on the parchment's middle.
     for (int dot = 1; dot <= pageCount(); ++dot) {
         ui::putCentered(dots_, ui::icon(dot == page() ? ICON_LV_POINT_BG : ICON_LV_POINT_SMALL),
                         middle_ + (dot - (pageCount() + 1) / 2.0) * kDotPitch, kDotsY);

@@ -23,6 +23,7 @@ constexpr int kDescriptionWidth = 460;
 constexpr double kGoodsButtonY = 630;
 constexpr rt::Rect kPackCard{0, 440, 530, 210};
 constexpr double kPackGoodsScale = 0.4;
+/// Close enough, with the row centred, that three goods and their plates stay well inside the card.
 constexpr double kPackGoodsPitch = 176;
 constexpr double kPackButtonY = 740;
 constexpr double kDimmedAlpha = 0.5;

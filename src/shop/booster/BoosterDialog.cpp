@@ -37,14 +37,16 @@ void BoosterDialog::clear() {
     removeChildren(true);
 }
 
-rt::Ptr<rt::Node> BoosterDialog::addFrame(std::string_view titleKey) {
+rt::Ptr<rt::Node> BoosterDialog::addFrame(std::string_view titleKey, int titleWidth, double titleScale) {
     clear();
     addChild(ui::background(BG_H_ONE));
     ui::onTap(ui::put(this, ui::button(BTN_CLOSE_BLUE), kClose.x, kClose.y), this, &BoosterDialog::close);
-    return ui::putCenteredX(this, ui::text("Blue", ui::tr(titleKey)), kMiddle, kTitleY);
+    const auto title = ui::scaled(ui::text("Blue", ui::tr(titleKey), titleWidth, "C"), titleScale);
+    return ui::putCenteredX(this, title, kMiddle, kTitleY);
 }
 
 rt::Ptr<rt::Node> BoosterDialog::addName(std::string_view name, double y) {
+    // Not in "GreenNum", which has no Chinese glyphs and would draw the line 15 px tall.
     return ui::putCenteredX(this, transparent(ui::text("SysGreen", name)), kMiddle, y);
 }
 

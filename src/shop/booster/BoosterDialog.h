@@ -26,8 +26,9 @@ protected:
     /// Releases the parts.
     virtual void clear();
     virtual void close() { removeFromShowList(); }
-    /// Starts anew with the background, the title and the close button. Returns the title.
-    rt::Ptr<rt::Node> addFrame(std::string_view titleKey);
+    /// Starts anew with the background, the title and the close button; a title width above 0 wraps the
+    /// title. Returns the title.
+    rt::Ptr<rt::Node> addFrame(std::string_view titleKey, int titleWidth = 0, double titleScale = 1);
     // These two start transparent.
     rt::Ptr<rt::Node> addName(std::string_view name, double y);
     rt::Ptr<rt::Node> addDescription(std::string_view text, double y, int width = 450);

@@ -32,6 +32,7 @@ void BundleDialog::offer(const data::ItemData& bundles) {
     const int count = bundles.getCountByIndex(kTier);
     const int price = bundles.getCashByIndex(kTier);
     card_->setData(bundles.id, count, bundles.getDisCountByIndex(kTier));
+    // Gem, price and label in the button's own lettering, like the game's other gem buttons.
     const auto button =
         rt::make<SpeBtn>(BTN_GREEN, ui::tr("button_buy"), std::to_string(price), ICON_JEWEL_SMALL);
     ui::put(this, button, kMiddle, kButtonY + button->height() / 2);

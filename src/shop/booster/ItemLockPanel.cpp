@@ -10,6 +10,7 @@ namespace {
 
 using namespace toolkit;
 
+constexpr int kTitleWidth = 370;
 constexpr double kNameY = 128;
 constexpr double kPictureY = 228;
 constexpr int kFrameWidth = 104;
@@ -26,7 +27,7 @@ void ItemLockPanel::setData(int id, int type) {
     if (!goods) return clear();
 
     const auto title =
-        addFrame(type == kSuperItem ? "dialogLockedSuperItem_title" : "dialogLockedItem_title");
+        addFrame(type == kSuperItem ? "dialogLockedSuperItem_title" : "dialogLockedItem_title", kTitleWidth);
     if (title) title->setAlpha(0);
     if (type == kSuperItem) {
         picture_ = rt::make<rt::Sprite>();

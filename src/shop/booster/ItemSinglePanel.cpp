@@ -14,7 +14,8 @@ namespace {
 using namespace toolkit;
 
 constexpr double kPictureSize = 120;
-constexpr rt::Point kCount{118, 128};
+constexpr rt::Point kCount{115, 125};
+/// On the card's top right corner, so that the burst leaves the booster's picture clear.
 constexpr rt::Point kTag{142, 16};
 constexpr double kTagDegrees = -15;
 constexpr double kPictureSeconds = 0.4;
@@ -41,6 +42,7 @@ void ItemSinglePanel::setData(int itemId, int count, std::string_view discount) 
     if (const data::Goods* goods = data::GoodData::getGood(itemId)) {
         ui::putCentered(picture_, boosterPicture(*goods, kPictureSize));
     }
+    // In system styles: "个" and "折" lie outside the "GreenNum" glyphs, whose fallback is 15 px tall.
     ui::putCentered(count_, ui::text("SysBrown", fmt::format("{}个", count)));
     if (discount.empty()) return;
     const auto burst = ui::putCentered(tag_, ui::icon(ICON_ARROW));

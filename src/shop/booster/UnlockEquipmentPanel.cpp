@@ -12,6 +12,8 @@ namespace {
 
 using namespace toolkit;
 
+constexpr int kTitleWidth = 300;
+constexpr double kTitleScale = 0.9;
 constexpr double kPictureY = 204;
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 115;
@@ -26,7 +28,7 @@ void UnlockEquipmentPanel::setData(const std::string& goodsID) {
     const data::Goods* goods = data::GoodData::getGood(foundation::toInt(goodsID));
     if (!goods) return clear();
 
-    addFrame("dialogUnlockItem_title");
+    addFrame("dialogUnlockItem_title", kTitleWidth, kTitleScale);
     const auto button = ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_continue"), kButtonWidth),
                                          kMiddle, kButtonY);
     ObjectMouseController::getInstance().addObjControl(button);

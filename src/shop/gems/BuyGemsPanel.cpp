@@ -30,6 +30,7 @@ void BuyGemsPanel::initUI(rt::Callback callBack) {
     const std::vector<int>& ids = data::ShopKit::getShopHasmap().keys();
     for (int i = 0; i < std::min<int>(kMostPacks, std::ssize(ids)); ++i) {
         const int row = i / kColumns;
+        // Across, the columns are centred on the parchment, which lies left of the frame's middle.
         const auto cell =
             ui::put(this, rt::make<SingleGemesPanel>(ids[i]),
                     frame->contentCenterX() + (i % kColumns - 0.5) * kPitch.x, kFirstRowY + row * kPitch.y);

@@ -13,16 +13,22 @@ namespace {
 
 using namespace toolkit;
 
-constexpr double kTitleY = -10;
+/// The title picture stands 24 px left of the frame's middle, over its top edge.
+constexpr rt::Point kTitle{-24, -10};
 constexpr double kTitleScale = 0.9;
-constexpr rt::Rect kCard{0, 126, 548, 210};
+constexpr rt::Rect kCard{0, 126, 560, 210};
+/// Low enough that the count plates under the pictures keep clear of the band.
 constexpr rt::Rect kBand{0, 268, 376, 50};
-constexpr double kGoodsY = 194;
+constexpr double kGoodsY = 192;
+/// Large enough, with the row centred, that our pictures fill the card and stay on it.
 constexpr double kGoodsScale = 0.3;
 constexpr double kGoodsPitch = 136;
-constexpr double kPriceShift = 88;
+/// From the band's left edge to each price's left edge.
+constexpr double kOldPriceX = 78;
+constexpr double kNewPriceX = 260;
+constexpr double kStrikeY = 20;
 constexpr double kPriceScale = 0.8;
-constexpr double kTipY = 356;
+constexpr double kTipY = 350;
 constexpr double kBuyY = 490;
 
 rt::Ptr<rt::Node> price(const std::string& yuan) {
@@ -34,7 +40,7 @@ rt::Ptr<rt::Node> struckThrough(const rt::Ptr<rt::Node>& text) {
     struck->addChild(text);
     const auto line = ui::icon(ICON_FIRPAY_LINE);
     line->setWidth(text->width());
-    ui::putOn(struck, line, text);
+    ui::put(struck, line, 0, kStrikeY);
     return struck;
 }
 
@@ -58,13 +64,14 @@ void FirstPayPanel::setData() {
 
     ui::release(title_, goods_, oldPrice_, newPrice_, tip_);
     const auto title = ui::untouchable(ui::picture(first ? "firpaysc" : "firpaycw"));
-    title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_, kTitleY);
+    title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_ - Fwin::kContentShift + kTitle.x,
+                              kTitle.y);
     goods_ =
         ui::put(this, GoodCell::row(pack.goods, kGoodsScale, kGoodsPitch, kCard.width), middle_, kGoodsY);
-    oldPrice_ = ui::putCentered(this, ui::scaled(struckThrough(price(pack.old)), kPriceScale),
-                                middle_ - kPriceShift, kBand.center().y);
-    newPrice_ = ui::putCentered(this, ui::scaled(price(pack.rmb), kPriceScale), middle_ + kPriceShift,
-                                kBand.center().y);
+    const double bandLeft = middle_ - kBand.width / 2;
+    oldPrice_ = ui::put(this, ui::scaled(struckThrough(price(pack.old)), kPriceScale), bandLeft + kOldPriceX);
+    newPrice_ = ui::put(this, ui::scaled(price(pack.rmb), kPriceScale), bandLeft + kNewPriceX);
+    for (const auto& line : {oldPrice_, newPrice_}) ui::centerY(line, kBand.height, kBand.y);
     tip_ = ui::putCenteredX(this, ui::fitted(ui::text("SysYellow", pack.tip), kCard.width), middle_, kTipY);
 }
 

@@ -16,12 +16,17 @@ using namespace toolkit;
 using foundation::Util;
 
 constexpr double kMiddle = SingleGemesPanel::kSize / 2.0;
+/// Raised, so that the taller pictures stay clear of the price bar.
 constexpr rt::Point kPictureCenter{kMiddle + 4, kMiddle - 15};
 constexpr double kPictureScale = 0.95;
-constexpr rt::Point kCountTopRight{228, 6};
+/// Right-aligned, so that a count of any length keeps to the corner.
+constexpr rt::Point kCountTopRight{228, 2};
 constexpr double kCountScale = 0.45;
 constexpr double kPriceScale = 0.95;
+constexpr double kPriceCenterX = 120;
+constexpr double kPriceBottomGap = 19;
 
+// The ribbon, its label and its number lie along the ribbon's diagonal only at these three points.
 constexpr rt::Point kCorner{-8, -8};
 constexpr rt::Point kCornerLabel{4, 26};
 constexpr rt::Point kExtraCenter{60, 26};
@@ -69,7 +74,8 @@ void SingleGemesPanel::addPrice(double yuan) {
     const auto bar = ui::background(BG_BLUE_W, kSize);
     ui::put(this, bar, 0, kSize - bar->height());
     ui::putCenteredX(this, ui::icon(ICON_DUAN_DIAN), kMiddle, bar->y());
-    ui::putOn(this, ui::scaled(ui::freeText("Blue", fmt::format("{}元", yuan)), kPriceScale), bar);
+    const auto price = ui::scaled(ui::freeText("Blue", fmt::format("{}元", yuan)), kPriceScale);
+    ui::putCenteredX(this, price, kPriceCenterX, kSize - kPriceBottomGap - ui::heightOf(price));
 }
 
 void SingleGemesPanel::onBuy() {

@@ -13,12 +13,13 @@ using namespace toolkit;
 
 constexpr const char* kProduct = "101";
 constexpr rt::Point kClose{535, 50};
-constexpr double kTitleY = 40;
+constexpr double kTitleY = 42;
 constexpr double kTitleScale = 0.9;
 constexpr double kSloganY = 140;
+constexpr double kItemsX = 48;
 constexpr double kItemsGap = 40;
 constexpr int kButtonWidth = 230;
-constexpr double kButtonY = 610;
+constexpr double kButtonY = 615;
 
 }  // namespace
 
@@ -32,8 +33,8 @@ void StarterPackagePanel::initUI() {
     ui::putCenteredX(this, ui::scaled(ui::text("Blue", ui::tr("dialogStarerpackage_title")), kTitleScale),
                      middle, kTitleY);
     const auto slogan = ui::putCenteredX(this, ui::picture(OtherUIValue::STARTPACKAGE_DES), middle, kSloganY);
-    ui::putCenteredX(this, ui::picture(OtherUIValue::ICON_STARTER_PACKAGE_ITEM), middle,
-                     kSloganY + ui::heightOf(slogan) + kItemsGap);
+    ui::put(this, ui::picture(OtherUIValue::ICON_STARTER_PACKAGE_ITEM), kItemsX,
+            kSloganY + ui::heightOf(slogan) + kItemsGap);
     const auto button = ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_getnow"), kButtonWidth),
                                          middle, kButtonY);
     button->addEventListener<rt::TouchEvent>(rt::TouchEvent::TOUCH, this, [this](rt::TouchEvent& event) {

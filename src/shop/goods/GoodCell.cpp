@@ -7,7 +7,7 @@ namespace {
 
 using namespace toolkit;
 
-/// The plate's centre, as a share of the picture's size.
+/// The plate's centre, as a share of the picture's size: on the picture's corner, clear of the plus signs.
 constexpr rt::Point kPlatePlace{0.3, 0.36};
 constexpr double kPlateScale = 0.8;
 constexpr double kPlusScale = 0.6;

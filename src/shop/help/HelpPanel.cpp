@@ -14,7 +14,8 @@ using namespace toolkit;
 
 constexpr rt::Point kPages{100, 120};
 constexpr rt::Rect kPageClip{-56, 0, 510, 750};
-constexpr double kIndicatorY = 824;
+constexpr PagedPanel::ArrowPlaces kArrows{-15, 0};
+constexpr double kIndicatorY = 820;
 constexpr double kIndicatorScale = 0.48;
 
 }  // namespace
@@ -23,7 +24,7 @@ HelpPanel::HelpPanel() {
     const auto frame = add<Fwin>(Fwin::HELP_PANEL, ui::tr("help_title"));
     middle_ = frame->contentCenterX();
     ui::onTap(frame->getCloseBtn(), this, &HelpPanel::removeFromShowList);
-    addPageArea(*frame, kPages, kPageClip);
+    addPageArea(*frame, kPages, kPageClip, kArrows);
     for (int page = 1; page <= HelpUIUtil::kPageCount; ++page) pages_.push_back(HelpUIUtil::getPage(page));
 }
 

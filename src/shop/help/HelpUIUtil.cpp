@@ -18,6 +18,7 @@ struct Caption {
     double top;
 };
 
+/// Each caption may wrap at the page's width and is centred, so that any wording stays on the page.
 constexpr Caption kCaptions[] = {
     {1, "help11", 0}, {1, "help12", 372}, {2, "help21", 0},   {2, "help22", 250}, {2, "help23", 506},
     {4, "help41", 0}, {4, "help42", 368}, {5, "help51", 0},   {6, "help61", 0},   {7, "help71", 30},
@@ -39,7 +40,7 @@ constexpr rt::Point kAfter{312, 536};
 constexpr rt::Point kLookHere{292, 160};
 constexpr rt::Point kThen{128, 456};
 
-/// Back to front.
+/// Back to front, laid out round our own pictures: the boards of a pair alike in size, arrows in gaps.
 constexpr Picture kPictures[] = {
     {1, "Help11", {kMiddle, 170}},
     {1, "HelpArrow1", {404, 84}},
@@ -96,9 +97,11 @@ struct Goal {
 };
 
 constexpr int kGoalsPage = 3;
+/// Low enough that the rows stand clear below our tall picture of the goals.
 constexpr Goal kGoals[] = {
     {ICON_HUANGGUAN, "help31", 270}, {ICON_COLLECT, "help32", 400}, {ICON_STAR_SMALLB, "help33", 530}};
 constexpr int kGoalWidth = 445;
+// Centred on the band's line, as our icons differ in size; the tick keeps inside the rounded end.
 constexpr double kGoalIconX = 46;
 constexpr double kGoalTextX = 84;
 constexpr double kGoalTickX = kGoalWidth - 44;

@@ -8,9 +8,12 @@ namespace {
 
 using namespace toolkit;
 
+/// High enough that the button stands midway on the wooden band under the parchment.
 constexpr double kOkY = 224;
 constexpr double kOkScale = 0.8;
+/// Far enough left to leave a gap between our wide pictures and the full-size texts.
 constexpr rt::Point kPicture{46, 39};
+// Room for full-size texts, as the fallback at 0.8 would be 18 px tall; all wrap at one width.
 constexpr rt::Point kTitle{284, 36};
 constexpr rt::Point kDescription{284, 80};
 constexpr int kDescriptionWidth = 250;
@@ -30,6 +33,7 @@ void DemonstrationPanel::introduce(std::string_view picture, std::string_view te
     DemonstrationPanel::initUI();
     const std::string key(textKey);
     ui::put(this, ui::picture(picture), kPicture.x, kPicture.y);
+    // Most titles leave the "Blue" glyphs, so they are drawn in the brown heading style.
     ui::put(this, ui::text("SysBrown", ui::tr(key + "_title")), kTitle.x, kTitle.y);
     ui::put(this, ui::freeText("Blue", ui::tr(key + "_content"), kDescriptionWidth), kDescription.x,
             kDescription.y);

@@ -30,13 +30,18 @@ using Statistics = online::StatisticsManagerNew;
 
 /// The heart lies left of its picture's middle.
 constexpr double kPictureShift = 28;
+/// High enough that the heart stands midway between the ribbon and the description line.
 constexpr double kPictureY = 140;
-constexpr double kCountdownY = 260;
+/// The countdown stands on the heart: left of the picture's middle, and this far below its top.
+constexpr double kCountdownShift = 30;
+constexpr double kCountdownDrop = 120;
 constexpr double kCountdownScale = 0.6;
 constexpr double kDescriptionY = 495;
 constexpr double kWidestText = 530;
+/// The buttons' middle line, low enough that they clear the parchment's lower edge.
 constexpr double kButtonsY = 630;
-constexpr double kButtonShift = 136;
+/// Between the two buttons, whose pair is centred on the parchment.
+constexpr double kButtonGap = 10;
 constexpr double kButtonScale = 0.9;
 constexpr double kLabelScale = 0.75;
 constexpr double kDimmedAlpha = 0.5;
@@ -88,8 +93,9 @@ void AddLifePanel::addButtons() {
                                    ICON_JEWEL_SMALL, !user().isLifeFull());
     const auto item = makeButton(BTN_GREEN_RIGHT, "buchongtili_4", {}, ICON_CIR_LIGHT,
                                  user().getUserItemCount(kLifeItem) > 0);
-    ui::onTap(ui::put(content_, refill, middle_ - kButtonShift, kButtonsY), this, &AddLifePanel::buyRefill);
-    ui::onTap(ui::put(content_, item, middle_ + kButtonShift, kButtonsY), this, &AddLifePanel::useLifeItem);
+    const double shift = (refill->width() + kButtonGap) / 2;
+    ui::onTap(ui::put(content_, refill, middle_ - shift, kButtonsY), this, &AddLifePanel::buyRefill);
+    ui::onTap(ui::put(content_, item, middle_ + shift, kButtonsY), this, &AddLifePanel::useLifeItem);
 }
 
 void AddLifePanel::onWorldTimerRunHandler(double /*seconds*/) {
@@ -105,8 +111,8 @@ void AddLifePanel::drawCountdown() {
     const std::string time = foundation::UtilHelp::formatTime(std::max(0, user().getTimer()), false);
     if (countdown_ && countdown_->name() == time) return;
     ui::release(countdown_);
-    countdown_ = ui::putCenteredX(content_, ui::scaled(ui::text("PageNum", time), kCountdownScale), middle_,
-                                  kCountdownY);
+    countdown_ = ui::putCenteredX(content_, ui::scaled(ui::text("PageNum", time), kCountdownScale),
+                                  middle_ + kPictureShift - kCountdownShift, kPictureY + kCountdownDrop);
 }
 
 void AddLifePanel::buyRefill() {

@@ -8,13 +8,16 @@ namespace {
 
 using namespace toolkit;
 
+/// High enough that the title stands on the ribbon's face, clear of its gold stripe.
 constexpr double kTitleY = 38;
 constexpr int kTitleWidth = 400;
 constexpr rt::Point kClose{533, 50};
+/// Where the three contact lines stand in the parchment's middle.
 constexpr rt::Point kContacts{150, 215};
 constexpr double kContactGap = 10;
 constexpr int kOkWidth = 260;
-constexpr double kOkY = 448;
+constexpr double kOkShift = -1;
+constexpr double kOkY = 460;
 
 }  // namespace
 
@@ -30,8 +33,9 @@ void ServicePanel::initUI() {
 
     const auto close = [] { AlertManager::getInstance().removeServicePanel(); };
     ui::onTap(ui::put(this, ui::button(BTN_CLOSE_BLUE), kClose.x, kClose.y), this, close);
-    ui::onTap(ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_ok"), kOkWidth), middle, kOkY),
-              this, close);
+    ui::onTap(
+        ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_ok"), kOkWidth), middle + kOkShift, kOkY),
+        this, close);
 }
 
 }  // namespace shop

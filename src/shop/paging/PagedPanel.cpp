@@ -14,18 +14,20 @@ using namespace toolkit;
 using app::ScreenMoveCenter;
 
 constexpr double kPageWidth = 530;
-constexpr double kArrowShift = 284;
 constexpr double kArrowRise = 20;
 
 }  // namespace
 
-void PagedPanel::addPageArea(const rt::Node& frame, rt::Point origin, const rt::Rect& clip) {
+void PagedPanel::addPageArea(const rt::Node& frame, rt::Point origin, const rt::Rect& clip,
+                             ArrowPlaces arrows) {
     area_ = ui::put(this, rt::make<rt::Sprite>(), origin.x, origin.y);
     area_->setClipRect(clip);
 
-    const rt::Point middle{Fwin::WHITE_WIDTH / 2.0 + Fwin::kContentShift, frame.height() / 2 - kArrowRise};
-    left_ = ui::putCentered(this, ui::icon(ICON_PAGE_LEFT), middle.x - kArrowShift, middle.y);
-    right_ = ui::putCentered(this, ui::icon(ICON_PAGE_RIGHT), middle.x + kArrowShift, middle.y);
+    const double middleY = frame.height() / 2 - kArrowRise;
+    left_ = ui::putCentered(this, ui::icon(ICON_PAGE_LEFT), 0, middleY);
+    left_->setX(arrows.left);
+    right_ = ui::putCentered(this, ui::icon(ICON_PAGE_RIGHT), 0, middleY);
+    right_->setX(Fwin::WHITE_WIDTH - arrows.rightInset - right_->width());
     ui::onTap(left_, this, [] {
         if (!ScreenMoveCenter::isMovePage()) ScreenMoveCenter::backPage();
     });

@@ -12,6 +12,13 @@ namespace shop {
 /// activation until it starts to leave.
 class PagedPanel : public toolkit::AUI {
 public:
+    /// Where the arrows stand across the frame: the left one's left edge, the right one's right edge in
+    /// from the frame's.
+    struct ArrowPlaces {
+        double left;
+        double rightInset;
+    };
+
     void active() override;
     void disappear() override;
     /// The width of the frame alone, so that the arrows do not shift the panel.
@@ -23,7 +30,7 @@ public:
 
 protected:
     /// Adds the page area and the arrows over a frame. `clip` is in the area's own space.
-    void addPageArea(const rt::Node& frame, rt::Point origin, const rt::Rect& clip);
+    void addPageArea(const rt::Node& frame, rt::Point origin, const rt::Rect& clip, ArrowPlaces arrows);
     /// Replaces the two views, and shows `page` as far as it exists.
     void setPages(rt::Ptr<app::IMovePage> first, rt::Ptr<app::IMovePage> second, int count, int page);
     /// Redraws what tells the page. The base sets the arrows.

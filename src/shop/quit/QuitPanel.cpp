@@ -12,11 +12,15 @@ namespace {
 
 using namespace toolkit;
 
+/// The picture stands 5 px left of the frame's middle, the description on it.
+constexpr double kPictureShift = -5;
 constexpr double kPictureY = 90;
 constexpr double kDescriptionY = 396;
 constexpr double kWidestText = 600;
+constexpr double kQuitLeft = 77;
+constexpr double kButtonGap = 15;
+/// The buttons' middle line, low enough that they clear the parchment's lower edge.
 constexpr double kButtonsY = 516;
-constexpr double kButtonShift = 152;
 
 /// False from the moment that the level has a result.
 bool levelIsOpen() {
@@ -27,14 +31,15 @@ bool levelIsOpen() {
 }  // namespace
 
 QuitPanel::QuitPanel() {
-    const double middle = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"))->contentCenterX();
-    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), middle, kPictureY);
+    const double middle = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"))->width() / 2;
+    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), middle + kPictureShift, kPictureY);
     ui::putCenteredX(this, ui::fitted(ui::text("SysRed", ui::tr("dialogQuit_desc")), kWidestText), middle,
                      kDescriptionY);
     const auto quit = rt::make<SpeBtn>(BTN_RED_LEFT, ui::tr("button_Quit"));
     const auto back = rt::make<SpeBtn>(BTN_GREEN_RIGHT, ui::tr("button_back"));
-    ui::onTap(ui::put(this, quit, middle - kButtonShift, kButtonsY), this, &QuitPanel::quit);
-    ui::onTap(ui::put(this, back, middle + kButtonShift, kButtonsY), this, &QuitPanel::removeFromShowList);
+    ui::onTap(ui::put(this, quit, kQuitLeft + quit->width() / 2, kButtonsY), this, &QuitPanel::quit);
+    ui::onTap(ui::put(this, back, quit->x() + quit->width() + kButtonGap, kButtonsY), this,
+              &QuitPanel::removeFromShowList);
 }
 
 void QuitPanel::setData() {

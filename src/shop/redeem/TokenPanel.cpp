@@ -15,15 +15,18 @@ namespace {
 
 using namespace toolkit;
 
-constexpr double kLabelY = 108;
-constexpr double kCodeY = 160;
+constexpr double kLabelY = 105;
+constexpr double kCodeGap = 20;
 constexpr int kCodeWidth = 410;
+/// Low enough that the note keeps clear of the tall code field.
 constexpr double kNoteY = 248;
+/// High enough that a result of two lines stands midway in the parchment under the ribbon.
 constexpr double kResultY = 176;
 constexpr int kLineWidth = 400;
 constexpr int kButtonWidth = 280;
+/// Scaled whole, so that the rounded button keeps its shape.
 constexpr double kButtonScale = 0.9;
-constexpr double kButtonY = 385;
+constexpr double kButtonBottomGap = 30;
 
 // In screen pixels.
 constexpr rt::Point kFieldSize{360, 40};
@@ -48,11 +51,14 @@ TokenPanel::TokenPanel() {
     ui::onTap(frame->getCloseBtn(), this, &TokenPanel::removeFromShowList);
 
     form_ = add<rt::Sprite>();
-    ui::putCenteredX(form_, ui::text("SysBrown", ui::tr("ExchangePanel_inputCode")), middle_, kLabelY);
-    codeBackground_ = ui::putCenteredX(form_, ui::background(BG_TOKEN_CODE, kCodeWidth), middle_, kCodeY);
-    const auto button = ui::button(BTN_GREEN, ui::tr("ExchangePanel_exchange"), kButtonWidth);
-    ui::onTap(ui::putCentered(this, ui::scaled(button, kButtonScale), middle_, kButtonY), this,
-              &TokenPanel::onButton);
+    const auto label =
+        ui::putCenteredX(form_, ui::text("SysBrown", ui::tr("ExchangePanel_inputCode")), middle_, kLabelY);
+    codeBackground_ = ui::putCenteredX(form_, ui::background(BG_TOKEN_CODE, kCodeWidth), middle_,
+                                       kLabelY + ui::heightOf(label) + kCodeGap);
+    const auto button =
+        ui::scaled(ui::button(BTN_GREEN, ui::tr("ExchangePanel_exchange"), kButtonWidth), kButtonScale);
+    ui::onTap(ui::putCenteredX(this, button, middle_, frame->height() - kButtonBottomGap - button->height()),
+              this, &TokenPanel::onButton);
 
     const rt::TextFormat format{.face = "黑体",
                                 .size = kFieldTextSize,

@@ -46,6 +46,7 @@ private:
     bool waiting_ = false;
     int codesSent_ = 0;
     int answersTaken_ = 0;
+    /// The parchment's middle, on which every part is centred.
     double middle_ = 0;
     rt::Ptr<rt::Sprite> form_;
     rt::Ptr<rt::Node> codeBackground_, sentCode_, line_;

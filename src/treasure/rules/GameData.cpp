@@ -84,10 +84,11 @@ bool GameData::isFinal() const {
 
 int GameData::AwardScore() const {
     if (DropDown() || AllBlock() == 0) return 0;
-    // The bound only matters for counters from a damaged save.
-    constexpr double kLargestShare = 1000;
-    const double share = std::min(static_cast<double>(EraseBlock()) / AllBlock(), kLargestShare);
-    return static_cast<int>(share * GameScoreHelper::GameProgressBase) +
+    // Whole numbers, since a double quotient makes 57 of 100 worth 5699. The bound only matters for counters
+    // from a damaged save.
+    constexpr std::int64_t kLargestAward = std::int64_t{1000} * GameScoreHelper::GameProgressBase;
+    const std::int64_t share = std::int64_t{EraseBlock()} * GameScoreHelper::GameProgressBase / AllBlock();
+    return static_cast<int>(std::min(share, kLargestAward)) +
            (EraseBlock() == AllBlock() ? GameScoreHelper::GameAllEraseAward : 0);
 }
 

@@ -17,7 +17,7 @@
 namespace treasure {
 namespace {
 
-constexpr double kCrossScale = 0.75;
+constexpr double kCrossScale = 0.5;
 constexpr double kCrossSeconds = 0.3;
 
 /// Cut toward zero, so that the frame above the board counts as its first line.

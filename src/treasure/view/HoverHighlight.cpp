@@ -65,9 +65,14 @@ void HoverHighlight::setCurrentUseItem(const std::optional<GameItem>& item) {
 
 void HoverHighlight::onSuperItemMouseOver(const UnitPtr& unit, Cell cell) {
     if (!preview_ || (!unit && preview_->RealType() != BombType)) return clearFlashUnits();
-    if (cell == lastCell_ && !list_.empty()) return;
-    lastCell_ = cell;
     preview_->moveTo(cell);
+    // Back on the piece of the last hover nothing changes, even where an empty cell cleared the light since.
+    if (unit && unit->RealType() != FloorType) {
+        if (unit->cell() == lastCell_) return;
+        lastCell_ = unit->cell();
+    } else {
+        lastCell_ = cell;
+    }
     if (preview_->RealType() == kOrbCode) static_cast<Ball&>(*preview_).SetType(unit->Type());
     light(reachOf(preview_));
 }

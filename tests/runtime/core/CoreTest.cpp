@@ -116,5 +116,15 @@ TEST(FileLog, StaysWithinItsSizeAndKeepsTheNewestLines) {
     EXPECT_LE(std::filesystem::file_size(folder.path() / "debug.log.old"), 100U);
 }
 
+TEST(Log, ClipsALongTextOnAWholeCharacterAndNotesItsLength) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"short", "short"},
+        {"abcdefgh", "abcdef… (8 bytes in all)"},
+        {"abcde羽", "abcde… (8 bytes in all)"},
+        {"ab羽泽", "ab羽… (8 bytes in all)"},
+    };
+    for (const auto& [text, logged] : cases) EXPECT_EQ(clipped(text, 6), logged) << text;
+}
+
 }  // namespace
 }  // namespace rt

@@ -122,8 +122,11 @@ TEST(Turn, AwardAndStars) {
     level.starScore = {5000, 7500, 20000};
     TestBoard game(level);
     EXPECT_EQ(game.data.AwardScore(), 0);
-    const int cases[][5] = {
-        {29, 100, 29, 2900, -5}, {29, 50, 58, 5800, 1}, {90, 120, 75, 7500, 2}, {9, 9, 100, 20000, 3}};
+    const int cases[][5] = {{29, 100, 29, 2900, -5},
+                            {29, 50, 58, 5800, 1},
+                            {57, 100, 57, 5700, 1},
+                            {90, 120, 75, 7500, 2},
+                            {9, 9, 100, 20000, 3}};
     for (const auto& [erased, all, percent, award, stars] : cases) {
         game.data.intGameSaveData({{.eraseBlock = erased, .allBlock = all}});
         EXPECT_EQ(game.data.clearedPercent(), percent);

@@ -109,6 +109,28 @@ TEST_F(BoardOnScreen, HoverLightsWhatATapWouldErase) {
     }
 }
 
+TEST_F(BoardOnScreen, OnlyTheBombLightsAgainOnItsLastCellAfterAnEmptyOne) {
+    show(levelOf({{1, 2, 2, 4, 2}, {1, kDoubleCode + 1, kChestCode + 1, 8, BombType}}));
+    // The booster, the cell it lights, an empty cell in between, and what is lit back on the first.
+    const std::tuple<int, Cell, Cell, int> cases[] = {{139, {7, 3}, {0, 0}, 0},
+                                                      {135, {0, 1}, {0, 7}, 0},
+                                                      {1024, {7, 1}, {0, 0}, 0},
+                                                      {129, {6, 1}, {0, 7}, 3}};
+    for (const auto& [booster, cell, empty, lit] : cases) {
+        SCOPED_TRACE(booster);
+        core().setCurrentUseItem(GameItem(booster));
+        core().clearFlashUnits();
+        hover(at(cell));
+        const Cell target{core().getLastLine(), core().getLastRow()};
+        ASSERT_GT(litBlocks(), 0);
+        hover(at(empty));
+        EXPECT_EQ(litBlocks(), 0);
+        hover(at(cell));
+        EXPECT_EQ(litBlocks(), lit);
+        EXPECT_EQ(Cell(core().getLastLine(), core().getLastRow()), target);
+    }
+}
+
 TEST_F(BoardOnScreen, TheBombTakesAStillFingerButNotTheReleaseThatPickedIt) {
     show(levelOf({{1, 2, 4}}));
     const auto slot = app::SceneManager::getInstance().add<rt::Quad>(100, 100);
@@ -127,10 +149,15 @@ TEST_F(BoardOnScreen, ARefusedTapShowsACrossAndACoveredBoardTakesNone) {
     tapCell({8, 3});
     EXPECT_FALSE(find("icon 48"));
     tapCell({8, 2});
-    ASSERT_TRUE(find("icon 48"));
-    EXPECT_NEAR(centerOf(*find("icon 48")).x, at({8, 2}).x, 1);
+    rt::Node* const cross = find("icon 48");
+    ASSERT_TRUE(cross);
+    EXPECT_NEAR(centerOf(*cross).x, at({8, 2}).x, 1);
+    EXPECT_DOUBLE_EQ(cross->scaleX(), 0.5);
     advance(0.35);
     EXPECT_FALSE(find("icon 48"));
+    tapCell({8, 2});
+    EXPECT_EQ(find("icon 48"), cross);
+    advance(0.35);
 
     rt::stage().add<rt::Quad>(640, 960);
     tapCell({8, 0});

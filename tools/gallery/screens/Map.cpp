@@ -95,11 +95,15 @@ GALLERY_SCREEN(start_panel_slots) {
     const auto slots = meta::StartPanelItem::makeSlots();
     meta::StartPanelItem::fillSlots(slots);
     // Six slots in a row across the parchment, under the goals.
+    /// Six slots of 100 px fit the parchment's width only when drawn smaller.
     constexpr double kSlotScale = 0.85;
     constexpr double kSlotPitch = 88;
-    double x = 310 - 2.5 * kSlotPitch;
+    /// The parchment's middle across, and the room between the goal row and the Play button.
+    constexpr rt::Point kSlotsMiddle{310, 655};
+    double x = kSlotsMiddle.x - 2.5 * kSlotPitch;
     for (const auto& slot : slots) {
-        app::Main::gameStage().addChild(slot)->setPosition({std::exchange(x, x + kSlotPitch), 655});
+        app::Main::gameStage().addChild(slot)->setPosition(
+            {std::exchange(x, x + kSlotPitch), kSlotsMiddle.y});
         slot->setScale(kSlotScale);
     }
     game.advance(1);

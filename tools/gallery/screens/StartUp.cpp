@@ -1,6 +1,8 @@
 #include "Gallery.h"
 #include "app/load/LoadingManager.h"
+#include "data/DataManager.h"
 #include "runtime/core/Application.h"
+#include "runtime/store/LocalStore.h"
 #include "support/GameHarness.h"
 
 GALLERY_SCREEN(splash) {
@@ -30,5 +32,29 @@ GALLERY_SCREEN(exit_dialog) {
     game.toTitle();
     game.pressKey(rt::Key::BACK);
     game.advance(0.5);
+    album.save(game);
+}
+
+GALLERY_SCREEN(save_warnings) {
+    {
+        support::GameHarness game({}, {.startAtOnce = false});
+        const rt::LocalStore firstGame(game.folders().storage / "Quillmarsh1.save");
+        game.start();
+        game.advance(0.5);
+        album.save(game, "second_game");
+    }
+    support::GameHarness game;
+    game.toMap();
+    rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([](rt::WriteStep) { return false; });
+    data::user().setCash(1);
+    game.advance(0.5);
+    album.save(game, "unwritable");
+}
+
+GALLERY_SCREEN(broken_installation) {
+    support::GameHarness game;
+    game.expectMissing("");
+    rt::service<rt::Folders>().application /= "nowhere";
+    game.advance(8);
     album.save(game);
 }
