@@ -4,8 +4,10 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "app/ui/PanelManager.h"
 #include "data/save/Storage.h"
 #include "runtime/store/LocalStore.h"
+#include "shop/gems/FirstPayPanel.h"
 #include "support/LevelPlayer.h"
 
 // What one thing the player does changes in the store goes there in one write: a copy of the game killed at
@@ -75,6 +77,13 @@ TEST_P(InterruptedWrite, AnOpenedGiftPackIsStoredWholeOrNotAtAll) {
         game.tapButton("开  启");
         game.advance(0.7);
     });
+}
+
+TEST_P(InterruptedWrite, APaidStarterPackIsStoredWholeOrNotAtAll) {
+    support::GameHarness game;
+    game.toMap();
+    expectAllOrNothing(
+        game, [] { app::PanelManager::getInstance().firstPayScucess(shop::FirstPayPanel::kFirstPack); });
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedWrite,

@@ -129,14 +129,14 @@ TEST_F(PurchasesTest, APackPaidForWhileItsOfferWaitsIsNotSoldAgain) {
     EXPECT_EQ(bills(), 1);
 }
 
-TEST_F(PurchasesTest, APackCountsAsBoughtOnlyOnceItsGoodsAreStored) {
-    std::vector<bool> bought;
+TEST_F(PurchasesTest, APackCountsAsBoughtOnlyTogetherWithItsGoods) {
+    std::vector<std::pair<bool, int>> bought;  // the mark and the hammers, each time the goods change
     rt::Object listener;
-    data::PlayerAttributeEvent::addEventListener(data::PlayerAttributeEvent::REFRESH_GOODS, &listener,
-                                                 [&] { bought.push_back(data::Storage::loadFirstPay()); });
+    data::PlayerAttributeEvent::addEventListener(data::PlayerAttributeEvent::REFRESH_GOODS, &listener, [&] {
+        bought.emplace_back(data::Storage::loadFirstPay(), data::user().getUserItemCount(kHammer));
+    });
     panels().firstPayScucess(FirstPayPanel::kFirstPack);
-    EXPECT_THAT(bought, ElementsAre(false, false, false, false));
-    EXPECT_TRUE(data::Storage::loadFirstPay());
+    EXPECT_THAT(bought, ElementsAre(std::pair(true, 2)));
 }
 
 }  // namespace

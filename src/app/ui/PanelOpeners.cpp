@@ -2,7 +2,6 @@
 #include "app/ui/PanelOpeners.h"
 #include "app/Main.h"
 #include "data/DataManager.h"
-#include "data/save/Storage.h"
 #include "data/tables/FirPayData.h"
 #include "level/goals/GameConditionPanel.h"
 #include "level/rescue/GameRetrievePanel.h"
@@ -184,13 +183,11 @@ void PanelManager::firstPayScucess(int packId) {
     offer.GC();
     meta::TopBar::getInstanse().removeFirPayBtn();
 
-    // The goods come first: a run that ends in between must not leave the pack paid for and empty.
     const bool first = packId == shop::FirstPayPanel::kFirstPack;
     const data::StarterPack& pack =
         first ? data::FirPayData::getShouChongData() : data::FirPayData::getChangWanData();
-    for (const auto& [id, count] : pack.goods) data::user().setItems(id, count);
+    data::user().creditStarterPack(pack.goods, first);
     online::MsgSender::saveFirPay(first);
-    first ? data::Storage::saveFirstPay() : data::Storage::saveCWPay();
 }
 
 }  // namespace app

@@ -184,14 +184,14 @@ void User::changeItem(int goodsId, int count, bool add) {
     itemsDic_.put(goodsId, owned || add ? changed(getUserItemCount(goodsId), count, add) : 0);
 }
 
-void User::creditWithNextWrite(const GiftOffer& pack) {
-    for (const auto& [goodsId, count] : pack.goods) changeItem(goodsId, count, true);
+void User::creditWithNextWrite(const std::vector<GoodsCount>& goods) {
+    for (const auto& [goodsId, count] : goods) changeItem(goodsId, count, true);
     storeWithNextWrite(DataManager::ITEM);
 }
 
 void User::setBagPack(const GiftOffer& pack) {
     const std::optional<GiftOffer> older = bagPack_.put(pack.id, pack);
-    if (older) creditWithNextWrite(*older);
+    if (older) creditWithNextWrite(older->goods);
     Storage::saveBeiBao(bagPack_);
     if (older) announce(Change::REFRESH_GOODS, itemsDic_);
 }
@@ -202,8 +202,14 @@ void User::removeBagPack(const GiftOffer& pack) {
 }
 
 void User::openBagPack(const GiftOffer& pack) {
-    creditWithNextWrite(pack);
+    creditWithNextWrite(pack.goods);
     removeBagPack(pack);
+    announce(Change::REFRESH_GOODS, itemsDic_);
+}
+
+void User::creditStarterPack(const std::vector<GoodsCount>& goods, bool first) {
+    creditWithNextWrite(goods);
+    first ? Storage::saveFirstPay() : Storage::saveCWPay();
     announce(Change::REFRESH_GOODS, itemsDic_);
 }
 

@@ -89,6 +89,8 @@ public:
     void removeBagPack(const GiftOffer& pack);
     /// Credits a pack's goods and takes it out of the bag, in one write.
     void openBagPack(const GiftOffer& pack);
+    /// Credits the goods of a starter pack that has been paid for, and marks it bought, in one write.
+    void creditStarterPack(const std::vector<GoodsCount>& goods, bool first);
 
     // The tutorial
     const std::vector<int>& getFtueArray() const { return ftueArray_; }
@@ -144,8 +146,8 @@ private:
     void grantRecoveredLives(double now);
     void scheduleLifeFullNotification() const;
     void changeItem(int goodsId, int count, bool add);
-    /// Credits a pack's goods, which reach the device with the next write.
-    void creditWithNextWrite(const GiftOffer& pack);
+    /// Credits goods, which reach the device with the next write.
+    void creditWithNextWrite(const std::vector<GoodsCount>& goods);
 
     bool loaded_ = false;
     app::EncryptInteger currentCash_;
