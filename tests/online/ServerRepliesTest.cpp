@@ -76,6 +76,8 @@ TEST_F(ServerRepliesTest, ARewardThatNobodyAskedForIsIgnored) {
 TEST_F(ServerRepliesTest, AReplyThatIsLeftUnusedSaysSoInOneLine) {
     const std::pair<Json, int> cases[] = {
         {{{"cmd", "getMobInfos"}, {"exData", Json::object()}}, 0},
+        {{{"cmd", "getMobInfos"}, {"update", Json::array()}}, 0},
+        {{{"cmd", "getMobInfos"}, {"update", Json::object()}}, 0},
         {{{"cmd", "getMobInfo"}}, 1},
         {"getMobInfos", 1},
         {{{"cmd", "expand"}, {"_cmd", "checkCode"}, {"reward", {{"cash", 30}}}}, 1},
@@ -87,7 +89,7 @@ TEST_F(ServerRepliesTest, AReplyThatIsLeftUnusedSaysSoInOneLine) {
         game.jump(3);
         EXPECT_TRUE(app::Main::instance().hasInit) << reply;
         EXPECT_EQ(timesLogged("is ignored"), lines) << reply;
-        EXPECT_FALSE(game.logged("update")) << reply;
+        EXPECT_FALSE(game.logged("update block")) << reply;
         game.log().clear();
     }
 }

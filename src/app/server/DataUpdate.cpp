@@ -89,8 +89,8 @@ void offerNewApplication(const VersionTriple& version, const rt::Callback& done)
 }  // namespace
 
 void runDataUpdate(const rt::Json& block, const rt::Callback& done) {
-    // A server leaves the block out while there is nothing to update.
-    if (block.is_null()) return done();
+    // A server leaves the block out, or empty, while there is nothing to update.
+    if (block.is_null() || (block.is_structured() && block.empty())) return done();
     const VersionTriple client = VQJ::gameVersion();
     const auto offer = UpdateOffer::read(block);
     if (offer && offer->version[kApplication] > client[kApplication])
