@@ -23,8 +23,10 @@ using data::LevelDataManager;
 constexpr double kStarScale = 0.95;
 constexpr double kStarTop = 108;
 constexpr double kTotalScale = 0.85;
+/// Keeps the largest total inside the star's body, clear of its points.
 constexpr double kTotalWidth = 130;
-/// Centres the total on the star's body, which lies below the middle of its picture, under the top point.
+/// Centres the total on the star's body, which lies below the middle of its picture, under the top point. No
+/// shift sideways: our star is symmetric about its middle.
 constexpr double kTotalDrop = 10;
 
 constexpr int kRowWidth = 460;

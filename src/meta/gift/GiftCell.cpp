@@ -33,7 +33,8 @@ constexpr rt::Point kPackInset{2, 8};
 /// Keeps a line of three goods clear of the row's right rim.
 constexpr double kGoodsMiddle = 66;
 constexpr double kGoodsPitch = 160;
-constexpr double kWidestGoodsSpan = 268;  // between the outer centres
+/// Between the outer centres: draws a line of three goods closer, so that it ends left of the row's rim.
+constexpr double kWidestGoodsSpan = 268;
 constexpr double kGoodsScale = 0.9;
 constexpr double kGoodsPictureScale = 0.36;
 constexpr double kBadgeScale = 0.9;
