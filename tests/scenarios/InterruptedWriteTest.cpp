@@ -7,6 +7,7 @@
 #include "app/ui/PanelManager.h"
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
+#include "meta/gate/UnlockBlockPanel.h"
 #include "meta/gift/GiftOffers.h"
 #include "runtime/store/LocalStore.h"
 #include "shop/gems/FirstPayPanel.h"
@@ -95,15 +96,18 @@ TEST_P(InterruptedWrite, APaidStarterPackIsStoredWholeOrNotAtAll) {
 
 TEST_P(InterruptedWrite, WhatGemsBuyIsStoredWithTheirPriceOrNotAtAll) {
     using Game = support::GameHarness;
+    const support::PreparedSave kRich{.maxLevel = 19, .gems = 200, .lives = 3};
     const struct {
         const char* what;
+        support::PreparedSave save;
         std::function<void(Game&)> open, buy;
         /// Attributes that a later write of their own brings up to date, left out of the comparison.
         std::vector<const char*> followUps;
     } purchases[] = {
-        {"a gift pack", [](Game&) { meta::GiftOffers::renew(19); },
+        {"a gift pack", kRich, [](Game&) { meta::GiftOffers::renew(19); },
          [](Game&) { EXPECT_EQ(meta::GiftOffers::buy(1), meta::GiftOffers::Purchase::Made); }},
         {"a refill of lives",
+         kRich,
          [](Game& game) {
              app::PanelManager::getInstance().addLifePanel(false);
              ASSERT_TRUE(game.waitForPanel<shop::AddLifePanel>());
@@ -114,11 +118,26 @@ TEST_P(InterruptedWrite, WhatGemsBuyIsStoredWithTheirPriceOrNotAtAll) {
          },
          // The life bar stops the countdown once it shows the lives full.
          {"nextRecoverTime"}},
+        {"the pass of a region's gate",
+         {.maxLevel = 20,
+          .stars = 2,
+          .gems = 200,
+          .edit = [](data::PlayerRecord& save) { save.serverData.lvData[20] = {.score = 6000, .stars = 3}; }},
+         [](Game& game) {
+             game.tap(game.find("icon 30"));  // the next page of the map
+             game.advance(0.5);
+             game.tap(rt::Point{320, 440});  // beside the closed marks
+             ASSERT_TRUE(game.waitForPanel<meta::UnlockBlockPanel>());
+         },
+         [](Game& game) {
+             game.tapButton("解锁");
+             game.advance(1);
+         }},
     };
-    for (const auto& [what, open, buy, later] : purchases) {
+    for (const auto& [what, save, open, buy, later] : purchases) {
         SCOPED_TRACE(what);
         followUps = later;
-        Game game({.maxLevel = 19, .gems = 200, .lives = 3});
+        Game game(save);
         game.toMap();
         open(game);
         expectAllOrNothing(game, [&] { buy(game); });
