@@ -16,9 +16,12 @@ constexpr const char* kCacheFolder = "cache";
 
 struct JsonMemo : std::map<std::string, rt::Json> {};
 
+/// Far above any data file that ships or is downloaded; a larger one is damage, and is not read into memory.
+constexpr std::uintmax_t kMostDataFileBytes = 16 << 20;
+
 std::string bytesOf(const rt::Path& file) {
-    auto bytes = rt::readFile(file);
-    if (!bytes) throw DataFileError(file, "missing or unreadable");
+    auto bytes = rt::readFile(file, kMostDataFileBytes);
+    if (!bytes) throw DataFileError(file, "missing, unreadable or too large");
     return std::move(*bytes);
 }
 

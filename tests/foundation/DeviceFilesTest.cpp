@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "foundation/DriverUtil.h"
 #include "foundation/FileUtil.h"
@@ -59,6 +60,20 @@ TEST(FileUtilTest, JsonIsReadOnceARunButAFailureIsNotRemembered) {
     support::writeFile(rt::storagePath("5.json"), R"({"move": 2})");
     EXPECT_EQ(&FileUtil::readStrorageJSON("5.json"), &first);
     EXPECT_EQ(first["move"], 1);
+}
+
+TEST(FileUtilTest, ADownloadedCopyLargerThanAnyDataFileIsRefusedUnread) {
+    constexpr std::uintmax_t kHundredGigabytes = std::uintmax_t{100} << 30;
+    support::Harness harness;
+    for (const char* name : {"infos_enUS.xml", "1.json"}) {
+        support::writeFile(rt::storagePath(name), "");
+        std::filesystem::resize_file(rt::storagePath(name), kHundredGigabytes);  // sparse: no disk is taken
+    }
+    const XmlDocument infos = FileUtil::readDataXML("res/xml/infos_enUS.xml", {});
+    EXPECT_STREQ(infos->document_element().name(), "infos") << "the shipped copy";
+    EXPECT_TRUE(harness.logged("infos_enUS.xml"));
+    EXPECT_THAT([] { FileUtil::readStrorageJSON("1.json"); },
+                ThrowsMessage<DataFileError>(HasSubstr("1.json")));
 }
 
 TEST(FileUtilTest, AnEncodedObjectComesBackAndADamagedOneIsRefused) {

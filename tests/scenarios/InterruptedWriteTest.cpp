@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ui/PanelManager.h"
+#include "data/DataManager.h"
 #include "data/save/Storage.h"
+#include "meta/gate/UnlockBlockPanel.h"
+#include "meta/gift/GiftOffers.h"
 #include "runtime/store/LocalStore.h"
 #include "shop/gems/FirstPayPanel.h"
+#include "shop/lives/AddLifePanel.h"
 #include "support/LevelPlayer.h"
 
 // What one thing the player does changes in the store goes there in one write: a copy of the game killed at
@@ -18,10 +22,13 @@ using rt::WriteStep;
 
 class InterruptedWrite : public testing::TestWithParam<int> {
 protected:
-    /// Without the gift offers, which the return to the map brings up to date on its own.
-    static rt::Json storeOnDisk(const support::GameHarness& game) {
+    /// Without the gift offers, which the return to the map brings up to date on its own, nor the player's
+    /// attributes in `followUps`.
+    rt::Json storeOnDisk(const support::GameHarness& game) const {
         rt::Json store = rt::Json::parse(rt::readFile(game.folders().storage / "Quillmarsh1.save").value());
-        store[data::Storage::getCurrentId()]["localData"].erase("giftData");
+        rt::Json& local = store[data::Storage::getCurrentId()]["localData"];
+        local.erase("giftData");
+        for (const char* attribute : followUps) local["uData"].erase(attribute);
         return store;
     }
 
@@ -48,6 +55,7 @@ protected:
     }
 
     const WriteStep step{GetParam()};
+    std::vector<const char*> followUps;
 };
 
 TEST_P(InterruptedWrite, AWinIsStoredWholeOrNotAtAll) {
@@ -84,6 +92,57 @@ TEST_P(InterruptedWrite, APaidStarterPackIsStoredWholeOrNotAtAll) {
     game.toMap();
     expectAllOrNothing(
         game, [] { app::PanelManager::getInstance().firstPayScucess(shop::FirstPayPanel::kFirstPack); });
+}
+
+TEST_P(InterruptedWrite, WhatGemsBuyIsStoredWithTheirPriceOrNotAtAll) {
+    using Game = support::GameHarness;
+    const support::PreparedSave kRich{.maxLevel = 19, .gems = 200, .lives = 3};
+    const struct {
+        const char* what;
+        support::PreparedSave save;
+        std::function<void(Game&)> open, buy;
+        /// Attributes that a later write of their own brings up to date, left out of the comparison.
+        std::vector<const char*> followUps;
+    } purchases[] = {
+        {"a gift pack", kRich, [](Game&) { meta::GiftOffers::renew(19); },
+         [](Game&) { EXPECT_EQ(meta::GiftOffers::buy(1), meta::GiftOffers::Purchase::Made); }},
+        {"a refill of lives",
+         kRich,
+         [](Game& game) {
+             app::PanelManager::getInstance().addLifePanel(false);
+             ASSERT_TRUE(game.waitForPanel<shop::AddLifePanel>());
+         },
+         [](Game& game) {
+             game.tapButton("补满");
+             game.advance(0.5);
+         },
+         // The life bar stops the countdown once it shows the lives full.
+         {"nextRecoverTime"}},
+        {"the pass of a region's gate",
+         {.maxLevel = 20,
+          .stars = 2,
+          .gems = 200,
+          .edit = [](data::PlayerRecord& save) { save.serverData.lvData[20] = {.score = 6000, .stars = 3}; }},
+         [](Game& game) {
+             game.tap(game.find("icon 30"));  // the next page of the map
+             game.advance(0.5);
+             game.tap(rt::Point{320, 440});  // beside the closed marks
+             ASSERT_TRUE(game.waitForPanel<meta::UnlockBlockPanel>());
+         },
+         [](Game& game) {
+             game.tapButton("解锁");
+             game.advance(1);
+         }},
+    };
+    for (const auto& [what, save, open, buy, later] : purchases) {
+        SCOPED_TRACE(what);
+        followUps = later;
+        Game game(save);
+        game.toMap();
+        open(game);
+        expectAllOrNothing(game, [&] { buy(game); });
+        EXPECT_LT(data::user().getCurrentCash(), 200) << "it was bought";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedWrite,

@@ -83,10 +83,10 @@ void User::init(const UserData& attributes) {
     if (ftue::FtueManager* tutorial = app::mainValue().mxFTUEManager) tutorial->setFtueArray(ftueArray_);
 }
 
-void User::setCash(int count, bool add) {
+void User::setCash(int count, bool add, bool save) {
     currentCash_.setValue(changed(getCurrentCash(), count, add));
     announce(Change::REFRESH_CREDIT, getCurrentCash());
-    store(DataManager::CASH);
+    store(DataManager::CASH, 0, save);
 }
 
 void User::setCurrentCash(int count) {

@@ -28,7 +28,8 @@ public:
 
     // Gems
     int getCurrentCash() const { return currentCash_.getValue(); }
-    void setCash(int count, bool add = true);
+    /// Without `save` the gems go to the device with the next write: a price paid with what it buys.
+    void setCash(int count, bool add = true, bool save = true);
     void setCurrentCash(int count);
 
     // Lives

@@ -133,10 +133,12 @@ void UnlockBlockPanel::onBuy() {
         app::PanelManager::getInstance().addBuyGemsPanel(rt::guard(this, [this] { isBuying_ = false; }));
         return;
     }
-    user.setCash(cost_, false);
+    // The price, the next level and the pass go to the store in one write.
+    user.setCash(cost_, false, false);
     online::StatisticsManagerNew::consumeOG(online::StatisticsManagerNew::ConsumeBlock, cost_);
-    if (LevelDataManager::getInstence().getStarsByLevel(user.getMaxLevel()) > 0) user.setMaxLevel();
+    if (LevelDataManager::getInstence().getStarsByLevel(user.getMaxLevel()) > 0) user.setMaxLevel(0, false);
     setPass(true);
+    data::Storage::reportHoldings();
     unlockFun();
 }
 

@@ -152,7 +152,7 @@ void DishPanel::chouzhongReward(bool free) {
         data::User& user = data::user();
         Statistics::consumeDishOG(Statistics::ConsumeChip, costNum_, 1, user.getMaxLevel(), 0,
                                   user.getCurrentCash(), 0, user.getLife());
-        user.setCash(costNum_, false);
+        user.setCash(costNum_, false, false);  // stored with the prize
     }
     grant(*std::ranges::find(DishRandom::_random, prizeId, &DishPrize::id));
 }

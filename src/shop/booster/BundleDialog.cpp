@@ -51,7 +51,7 @@ void BundleDialog::buy(int itemId, int count, int price) {
         app::PanelManager::getInstance().addBuyGemsPanel();
         return onGemsShort();
     }
-    data::user().setCash(price, false);
+    data::user().setCash(price, false, false);  // stored with the boosters
     data::user().setItems(itemId, count);
     close();
 }

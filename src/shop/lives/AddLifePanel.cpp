@@ -120,7 +120,7 @@ void AddLifePanel::buyRefill() {
     if (user().getCurrentCash() < refillPrice_) return app::PanelManager::getInstance().addBuyGemsPanel();
 
     const int missing = user().getMaxLives() - user().getLife();
-    user().setCash(refillPrice_, false);
+    user().setCash(refillPrice_, false, false);  // stored with the lives
     Statistics::consumeOG(Statistics::ConsumeLife, refillPrice_);
     user().setLife(missing, true);
     finish();
