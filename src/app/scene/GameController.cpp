@@ -131,10 +131,9 @@ void GameController::ClearGameUi() {
     dropStoredSnapshot();
 }
 
-void GameController::dropStoredSnapshot(bool save) {
-    if (std::holds_alternative<int>(data::Storage::getLastGameInfo())) return;
-    if (save) return data::Storage::saveLastGameInfo(kNoPage);
-    data::Storage::loadData().localData.lastGameInfo = kNoPage;
+void GameController::dropStoredSnapshot() {
+    if (!std::holds_alternative<int>(data::Storage::getLastGameInfo()))
+        data::Storage::saveLastGameInfo(kNoPage);
 }
 
 void GameController::hasNewLevel() {

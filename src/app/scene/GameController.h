@@ -34,7 +34,7 @@ public:
     void ClearGameUi();
     /// Forgets a stored interrupted level, which a decided one must not come back as. Without `save` it goes
     /// with the next write.
-    static void dropStoredSnapshot(bool save = true);
+    static void dropStoredSnapshot();
     /// Unlocks the level after the selected one, if that is the highest and no gate is in the way.
     void hasNewLevel();
     /// Whole seconds since the level was entered.

@@ -24,14 +24,13 @@ int LevelDataManager::initULevelData(const LevelRecords& records) {
     return bestLevel;
 }
 
-void LevelDataManager::setSigleULevelData(int level, int score, int stars, bool save) {
+void LevelDataManager::setSigleULevelData(int level, int score, int stars) {
     uLevelData_[level].setData(level, score, stars);
     LevelRecords records;
     for (const auto& [number, held] : uLevelData_) {
         records.emplace_hint(records.end(), number, LevelRecord{held.getScore(), held.getStars()});
     }
-    if (save) return Storage::saveLevelData(std::move(records));
-    Storage::loadData().serverData.lvData = std::move(records);
+    Storage::saveLevelData(std::move(records));
 }
 
 int LevelDataManager::scoreToStar(int level, int score) const {

@@ -15,9 +15,8 @@ public:
     /// Merges stored records in, keeping the better score and stars. Returns the highest of their levels with
     /// stars.
     int initULevelData(const LevelRecords& records);
-    /// Sets a level's record to exactly these values and stores all records; without `save` they reach the
-    /// device with the next write.
-    void setSigleULevelData(int level, int score, int stars, bool save = true);
+    /// Sets a level's record to exactly these values and stores all records.
+    void setSigleULevelData(int level, int score, int stars);
     /// Keeps the scores that earn one, two and three stars.
     void setSingleLevelScoreData(int level, const std::array<int, 3>& thresholds) {
         levelScoreArray_[level] = thresholds;

@@ -23,13 +23,13 @@ namespace {
 
 using Change = PlayerAttributeEvent;
 
-/// Without `save` the attribute goes to the device with the next write, so that no crash can part the two.
-void store(std::string_view key, int value = 0, bool save = true) {
-    DataManager::getInstance().upDataUData(key, value, save);
+void store(std::string_view key, int value = 0) {
+    DataManager::getInstance().upDataUData(key, value);
 }
 
+/// Lets an attribute go to the device with the next write, so that no crash can part the two.
 void storeWithNextWrite(std::string_view key) {
-    store(key, 0, false);
+    DataManager::getInstance().upDataUData(key, 0, false);
 }
 
 void announce(std::string_view type, Change::Data value) {
@@ -83,10 +83,10 @@ void User::init(const UserData& attributes) {
     if (ftue::FtueManager* tutorial = app::mainValue().mxFTUEManager) tutorial->setFtueArray(ftueArray_);
 }
 
-void User::setCash(int count, bool add, bool save) {
+void User::setCash(int count, bool add) {
     currentCash_.setValue(changed(getCurrentCash(), count, add));
     announce(Change::REFRESH_CREDIT, getCurrentCash());
-    store(DataManager::CASH, 0, save);
+    store(DataManager::CASH);
 }
 
 void User::setCurrentCash(int count) {
@@ -105,9 +105,9 @@ void User::setCurrentLife(int count) {
     store(DataManager::LIFE);
 }
 
-void User::sendLives(int count, bool save) {
+void User::sendLives(int count) {
     livesOnTheWay_ += count;
-    store(DataManager::LIFE, 0, save);
+    store(DataManager::LIFE);
 }
 
 void User::landLives() {
@@ -153,11 +153,11 @@ void User::scheduleLifeFullNotification() const {
         rt::wallMillis() + 1000 * (nextLife + furtherLives * kUsualRecoverySeconds), 1);
 }
 
-void User::setMaxLevel(int level, bool save) {
+void User::setMaxLevel(int level) {
     maxLevel_ = level == 0 ? maxLevel_ + 1 : level;
     announce(Change::REFRESH_MAXLIEVEL, maxLevel_);
     lvUping_ = true;
-    store(DataManager::MAX_LEVEL, 0, save);
+    store(DataManager::MAX_LEVEL);
 }
 
 void User::upDataNewMapLevel() {
@@ -169,8 +169,8 @@ int User::getMapIdByLv(int level) const {
     return MapData::getMapIdByLevel(level == 0 ? maxLevel_ : level);
 }
 
-void User::setPlaying(int playing, bool save) {
-    store(DataManager::PLAYING, playing, save);
+void User::setPlaying(int playing) {
+    store(DataManager::PLAYING, playing);
 }
 
 void User::setItems(int goodsId, int count, bool add) {

@@ -28,8 +28,7 @@ public:
 
     // Gems
     int getCurrentCash() const { return currentCash_.getValue(); }
-    /// Without `save` the gems go to the device with the next write: a price paid with what it buys.
-    void setCash(int count, bool add = true, bool save = true);
+    void setCash(int count, bool add = true);
     void setCurrentCash(int count);
 
     // Lives
@@ -39,8 +38,8 @@ public:
     void setLife(int count, bool add);
     void setCurrentLife(int count);
     /// Lives given that the player has yet to see arrive: the save holds them at once, the count when they
-    /// land. Without `save` they reach the device with the next write.
-    void sendLives(int count, bool save = true);
+    /// land.
+    void sendLives(int count);
     int getLivesOnTheWay() const { return livesOnTheWay_; }
     void landLives();
 
@@ -59,9 +58,8 @@ public:
 
     // Levels
     int getMaxLevel() const { return maxLevel_; }
-    /// Sets the highest unlocked level; 0 raises it by one. Without `save` it reaches the device with the
-    /// next write.
-    void setMaxLevel(int level = 0, bool save = true);
+    /// Sets the highest unlocked level; 0 raises it by one.
+    void setMaxLevel(int level = 0);
     /// Takes up a stored highest level that the open-level limit had held back.
     void upDataNewMapLevel();
     /// The region of a level; 0 stands for the highest unlocked one.
@@ -73,7 +71,7 @@ public:
     int getComeSoonType() const { return comingSoonType_; }
     void setComeSoonType(int type) { comingSoonType_ = type; }
     /// 1 inside a level. A run that ends with it set costs a life.
-    void setPlaying(int playing, bool save = true);
+    void setPlaying(int playing);
     int getBlock() const { return 0; }
 
     // Goods

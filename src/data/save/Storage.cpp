@@ -24,6 +24,8 @@ struct Save {
     std::string playerKey;
     std::optional<SystemData> settings;
     std::optional<PlayerRecord> player;
+    int heldWrites = 0;  ///< how many `OneWrite`s live
+    bool writeHeld = false;
 };
 
 Save& save() {
@@ -92,11 +94,25 @@ void Storage::saveCurrentId(const std::string& id) {
 
 bool Storage::flush() {
     Save& live = save();
+    if (live.heldWrites > 0) {
+        live.writeHeld = true;
+        return false;
+    }
     // Every save holds the settings, so that one without them is known for damage.
     if (!live.settings) live.settings = readSettings();
     root()[kSystemDataKey] = toJson(*live.settings);
     if (live.player) root()[live.playerKey] = toJson(*live.player);
     return live.store.flush();
+}
+
+Storage::OneWrite::OneWrite() {
+    ++save().heldWrites;
+}
+
+Storage::OneWrite::~OneWrite() {
+    Save& live = save();
+    if (--live.heldWrites > 0 || !std::exchange(live.writeHeld, false)) return;
+    flush();
 }
 
 const SystemData& Storage::getSystemData() {

@@ -15,8 +15,18 @@ struct Storage {
     /// The player key; empty before `init`.
     static const std::string& getCurrentId();
     static void saveCurrentId(const std::string& id);
-    /// True when the store has been written.
+    /// True when the store has been written; false also while a `OneWrite` holds the write back.
     static bool flush();
+
+    /// While one lives, flushes wait, and the last to end writes what they would have: what one thing the
+    /// player does changes goes to the device whole or not at all.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
 
     /// The first read stores the defaults.
     static const SystemData& getSystemData();

@@ -51,25 +51,25 @@ void GameResult::decide(int code) {
     best_ = records.getScoreByLevel(level_);
     wasHighest_ = level_ == data::user().getMaxLevel();
 
+    const data::Storage::OneWrite wholeResult;
     if (treasure::GameStateType::isSuccess(code)) storeWin();
     // The level is over: a run that ends from here on ended outside it.
-    data::user().setPlaying(0, false);
-    app::GameController::dropStoredSnapshot(false);
-    data::Storage::flush();
+    data::user().setPlaying(0);
+    app::GameController::dropStoredSnapshot();
 }
 
 void GameResult::storeWin() {
     LevelDataManager& records = LevelDataManager::getInstence();
     unlockNextLevel();
     records.setSigleULevelData(level_, std::max(best_, score_),
-                               std::max(records.getStarsByLevel(level_), stars_), false);
-    if (stars_ == kAllStars) data::user().sendLives(1, false);
+                               std::max(records.getStarsByLevel(level_), stars_));
+    if (stars_ == kAllStars) data::user().sendLives(1);
 }
 
 // A region's last level unlocks nothing: its gate does.
 void GameResult::unlockNextLevel() const {
     if (!endsRegion(level_)) {
-        if (wasHighest_) data::user().setMaxLevel(0, false);
+        if (wasHighest_) data::user().setMaxLevel();
     } else if (endsRegion(LevelDataManager::getInstence().getMaxFinishLevel() + 1)) {
         meta::MapUI::setNeedToNextPage(true);
     }

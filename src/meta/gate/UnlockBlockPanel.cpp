@@ -133,12 +133,13 @@ void UnlockBlockPanel::onBuy() {
         app::PanelManager::getInstance().addBuyGemsPanel(rt::guard(this, [this] { isBuying_ = false; }));
         return;
     }
-    // The price, the next level and the pass go to the store in one write.
-    user.setCash(cost_, false, false);
-    online::StatisticsManagerNew::consumeOG(online::StatisticsManagerNew::ConsumeBlock, cost_);
-    if (LevelDataManager::getInstence().getStarsByLevel(user.getMaxLevel()) > 0) user.setMaxLevel(0, false);
-    setPass(true);
-    data::Storage::reportHoldings();
+    {
+        const data::Storage::OneWrite priceWithThePass;
+        user.setCash(cost_, false);
+        online::StatisticsManagerNew::consumeOG(online::StatisticsManagerNew::ConsumeBlock, cost_);
+        if (LevelDataManager::getInstence().getStarsByLevel(user.getMaxLevel()) > 0) user.setMaxLevel();
+        setPass(true);
+    }
     unlockFun();
 }
 

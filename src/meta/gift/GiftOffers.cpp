@@ -56,10 +56,10 @@ GiftOffers::Purchase GiftOffers::buy(int packId) {
     data::User& user = data::user();
     if (user.getCurrentCash() < offer->cost) return Purchase::TooFewGems;
 
-    user.setCash(offer->cost, false, false);
+    const Storage::OneWrite priceWithThePack;
+    user.setCash(offer->cost, false);
     Statistics::consumeOG(Statistics::ConsumeGift, offer->cost, packId, user.getMaxLevel());
     // What the row showed is what was paid for, even if a data update has since changed or dropped the pack.
-    // The price goes to the store with it.
     user.setBagPack(*offer);
     offer->hasBuy = true;
     Storage::saveGiftData(offers);

@@ -7,6 +7,7 @@
 #include "app/ui/PanelManager.h"
 #include "app/ui/Veil.h"
 #include "data/DataManager.h"
+#include "data/save/Storage.h"
 #include "data/tables/BtnCost.h"
 #include "meta/lottery/DishCell.h"
 #include "meta/topbar/TopBar.h"
@@ -148,11 +149,12 @@ void DishPanel::chouzhongReward(bool free) {
     const int prizeId = DishRandom::getRandomId();
     spin_ = Spin{.prizeId = prizeId, .lapsToRun = 1 + static_cast<int>(rt::random() * kMostLaps)};
     setTouchable(false);
+    const data::Storage::OneWrite priceWithThePrize;
     if (!free) {
         data::User& user = data::user();
         Statistics::consumeDishOG(Statistics::ConsumeChip, costNum_, 1, user.getMaxLevel(), 0,
                                   user.getCurrentCash(), 0, user.getLife());
-        user.setCash(costNum_, false, false);  // stored with the prize
+        user.setCash(costNum_, false);
     }
     grant(*std::ranges::find(DishRandom::_random, prizeId, &DishPrize::id));
 }

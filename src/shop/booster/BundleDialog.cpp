@@ -2,6 +2,7 @@
 
 #include "app/ui/PanelManager.h"
 #include "data/DataManager.h"
+#include "data/save/Storage.h"
 #include "data/tables/ItemKit.h"
 #include "shop/booster/ItemSinglePanel.h"
 #include "toolkit/Ui.h"
@@ -51,8 +52,11 @@ void BundleDialog::buy(int itemId, int count, int price) {
         app::PanelManager::getInstance().addBuyGemsPanel();
         return onGemsShort();
     }
-    data::user().setCash(price, false, false);  // stored with the boosters
-    data::user().setItems(itemId, count);
+    {
+        const data::Storage::OneWrite priceWithTheBoosters;
+        data::user().setCash(price, false);
+        data::user().setItems(itemId, count);
+    }
     close();
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui/PanelManager.h"
 #include "app/ui/PanelOpeners.h"
 #include "data/DataManager.h"
+#include "data/save/Storage.h"
 #include "data/tables/BtnCost.h"
 #include "data/tables/GoodData.h"
 #include "foundation/UtilHelp.h"
@@ -120,9 +121,12 @@ void AddLifePanel::buyRefill() {
     if (user().getCurrentCash() < refillPrice_) return app::PanelManager::getInstance().addBuyGemsPanel();
 
     const int missing = user().getMaxLives() - user().getLife();
-    user().setCash(refillPrice_, false, false);  // stored with the lives
-    Statistics::consumeOG(Statistics::ConsumeLife, refillPrice_);
-    user().setLife(missing, true);
+    {
+        const data::Storage::OneWrite priceWithTheLives;
+        user().setCash(refillPrice_, false);
+        Statistics::consumeOG(Statistics::ConsumeLife, refillPrice_);
+        user().setLife(missing, true);
+    }
     finish();
     Statistics::buyHeartByCashOG(refillPrice_, user().getMaxLevel(), missing);
     SoundManager::getInstance().playSoundEffect(SoundManager::LV_HEART_LET_FULL);
