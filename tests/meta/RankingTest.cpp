@@ -8,6 +8,9 @@
 #include "meta/rank/Avatar.h"
 #include "meta/rank/RankHead.h"
 #include "meta/rank/RankPanelData.h"
+#include "meta/topbar/CashBar.h"
+#include "meta/topbar/LifeBar.h"
+#include "toolkit/factory/OtherUIValue.h"
 #include "support/GameHarness.h"
 
 namespace meta {
@@ -113,6 +116,26 @@ TEST_F(RankingTest, ThePlayersPlateClimbsAndClosingUnlocksOnlyWhenAsked) {
         game.tapButton("好的");
         game.waitForNoPanel();
         EXPECT_EQ(data::user().getMaxLevel(), kLevel + apply);
+    }
+}
+
+/// The dimmed screen leaves the top bar showing, also between the title's letters.
+TEST_F(RankingTest, TheRankUpTitleStandsBelowTheTopBarsCounters) {
+    const auto rival = enter("rival");
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(width);
+        game.options().width = width;
+        game.options().height = height;
+        game.restartToMap();
+        PanelManager::getInstance().addRankUpPanel(kLevel, 0, {rival, 1}, false);
+        game.advance(4);
+        const rt::Node* title = game.find(toolkit::OtherUIValue::ICON_PassFriendRank_title);
+        ASSERT_TRUE(title);
+        for (const rt::Node* counter :
+             std::initializer_list<const rt::Node*>{game.find<CashBar>(), game.find<LifeBar>()}) {
+            const rt::Rect shown = counter->getBounds(nullptr);
+            EXPECT_GE(title->getBounds(nullptr).y, shown.y + shown.height);
+        }
     }
 }
 
