@@ -13,9 +13,10 @@ namespace {
 
 using namespace toolkit;
 
-/// The title picture stands 24 px left of the frame's middle, over its top edge.
-constexpr rt::Point kTitle{-24, -10};
-constexpr double kTitleScale = 0.9;
+/// The title picture is drawn about its middle, so it is centred on the frame; small enough that its gift and
+/// ribbon ends leave the leaves on the frame's top left corner in sight, and with its ribbon on the frame's top edge.
+constexpr double kTitleY = 2;
+constexpr double kTitleScale = 0.75;
 constexpr rt::Rect kCard{0, 126, 560, 210};
 /// Low enough that the count plates under the pictures keep clear of the band.
 constexpr rt::Rect kBand{0, 268, 376, 50};
@@ -64,8 +65,7 @@ void FirstPayPanel::setData() {
 
     ui::release(title_, goods_, oldPrice_, newPrice_, tip_);
     const auto title = ui::untouchable(ui::picture(first ? "firpaysc" : "firpaycw"));
-    title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_ - Fwin::kContentShift + kTitle.x,
-                              kTitle.y);
+    title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_, kTitleY);
     goods_ =
         ui::put(this, GoodCell::row(pack.goods, kGoodsScale, kGoodsPitch, kCard.width), middle_, kGoodsY);
     const double bandLeft = middle_ - kBand.width / 2;
