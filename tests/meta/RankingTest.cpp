@@ -10,8 +10,8 @@
 #include "meta/rank/RankPanelData.h"
 #include "meta/topbar/CashBar.h"
 #include "meta/topbar/LifeBar.h"
-#include "toolkit/factory/OtherUIValue.h"
 #include "support/GameHarness.h"
+#include "toolkit/factory/OtherUIValue.h"
 
 namespace meta {
 namespace {

@@ -13,8 +13,8 @@ namespace {
 
 using namespace toolkit;
 
-/// The title picture is drawn about its middle, so it is centred on the frame; small enough that its gift and
-/// ribbon ends leave the leaves on the frame's top left corner in sight, and with its ribbon on the frame's top edge.
+/// The title picture is drawn about its middle, so it is centred on the frame, its ribbon on the frame's top
+/// edge; small enough that its gift and ribbon ends leave the leaves on the frame's top left corner in sight.
 constexpr double kTitleY = 2;
 constexpr double kTitleScale = 0.75;
 constexpr rt::Rect kCard{0, 126, 560, 210};
