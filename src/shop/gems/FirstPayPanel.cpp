@@ -21,7 +21,7 @@ constexpr rt::Rect kCard{0, 126, 560, 210};
 /// Low enough that the count plates under the pictures keep clear of the band.
 constexpr rt::Rect kBand{0, 268, 376, 50};
 constexpr double kGoodsY = 192;
-/// Large enough, with the row centred, that our pictures fill the card and stay on it.
+/// Large enough, with the row centred, that the goods pictures fill the card and stay on it.
 constexpr double kGoodsScale = 0.3;
 constexpr double kGoodsPitch = 136;
 /// From the band's left edge to each price's left edge.
