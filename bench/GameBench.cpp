@@ -40,8 +40,8 @@ void StartUpToTitle(benchmark::State& state) {
 }
 BENCHMARK(StartUpToTitle)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// A frame of the map at rest, with its top and bottom bars: our own code, without the GPU. Aims: 1 ms and
-/// 40 draw calls.
+/// A frame of the map at rest, with its top and bottom bars: the game's own code, without the GPU. Aims: 1 ms
+/// and 40 draw calls.
 void MapFrame(benchmark::State& state) {
     support::GameHarness game({.maxLevel = 150, .gems = 100});
     game.toMap();

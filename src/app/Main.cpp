@@ -72,10 +72,20 @@ void warnWhenSaveFails(const rt::Object* owner) {
     }));
 }
 
-/// Started from the desktop, the game has no other way to say why it ends.
-void endForBrokenInstallation(const std::string& why) {
-    rt::Application::getInstance().fail(why);
-    const rt::Alert notice{"游戏无法启动", "游戏的文件缺失或已损坏，\n请重新安装游戏。\n" + why, "", "退出"};
+/// The file as the player finds it: from the installation's folder down, or by its name alone.
+std::string shownName(const rt::Path& file) {
+    const rt::Path inside = file.lexically_relative(rt::service<rt::Folders>().application);
+    const bool installed = !inside.empty() && *inside.begin() != "..";
+    return (installed ? inside : file.filename()).generic_string();
+}
+
+/// Started from the desktop, the game has no other way to say why it ends. The name has a line of its own,
+/// which it fits whole, and the reason in full goes to standard error.
+void endForBrokenInstallation(const foundation::DataFileError& error) {
+    rt::Application::getInstance().fail(error.what());
+    const rt::Alert notice{"游戏无法启动",
+                           "游戏的文件缺失或已损坏：\n" + shownName(error.file()) + "\n请重新安装游戏。", "",
+                           "退出"};
     rt::Alerts::getInstance().show(nullptr, notice, [](bool) { rt::Application::getInstance().exit(); });
 }
 
@@ -169,7 +179,7 @@ void Main::init() {
         value.mxFTUEManager->init();
     } catch (const foundation::DataFileError& error) {
         // Only a broken installation gets here, and there is no game without its tables.
-        return endForBrokenInstallation(error.what());
+        return endForBrokenInstallation(error);
     }
     value.mxDataManager->initData();
     LocalNotification::getInstance();

@@ -58,7 +58,7 @@ bool writeObject(const rt::Json& object, const rt::Path& file) {
 }  // namespace
 
 DataFileError::DataFileError(const rt::Path& file, std::string_view problem)
-    : runtime_error(fmt::format("{}: {}", file.string(), problem)) {}
+    : runtime_error(fmt::format("{}: {}", file.string(), problem)), file_(file) {}
 
 XmlDocument FileUtil::readXML(const std::string& filePath) {
     return parseXml(rt::applicationPath(filePath));

@@ -15,6 +15,11 @@ namespace foundation {
 class DataFileError : public std::runtime_error {
 public:
     DataFileError(const rt::Path& file, std::string_view problem);
+
+    const rt::Path& file() const { return file_; }
+
+private:
+    rt::Path file_;
 };
 
 /// Reads data files whole, from the application folder or the storage folder. Every reader throws

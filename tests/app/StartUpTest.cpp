@@ -167,6 +167,31 @@ TEST(StartUp, AMissingDataFileEndsTheStartWithItsName) {
     EXPECT_TRUE(rt::Application::getInstance().exitRequested());
 }
 
+/// The player reads which file to look for, whole on its line, as the installation names it.
+TEST(StartUp, TheBrokenInstallationDialogNamesTheFileWholeWithinTheInstallation) {
+    for (const rt::Path damaged : {"res/xml/infos_enUS.xml", "res/xml/ftue.xml"}) {
+        SCOPED_TRACE(damaged.string());
+        const support::TempFolder shipped;
+        const rt::Path installed = rt::Folders::findApplicationFolder("quillmarsh");
+        support::mirrorWithout(installed, shipped.path(), damaged);
+        support::writeFile(shipped.path() / damaged, "<infos><goods>");
+        GameHarness game({}, {.launch = [&shipped] {
+                             rt::Folders folders = rt::service<rt::Folders>();
+                             folders.application = shipped.path();
+                             rt::provide(rt::make<rt::Folders>(folders));
+                         }});
+        game.advance(3.1);
+        EXPECT_THAT(rt::Application::getInstance().failure(), testing::HasSubstr(damaged.string()));
+        ASSERT_TRUE(rt::Alerts::getInstance().view());
+        const auto& lines = rt::Alerts::getInstance().view()->messageLines();
+        EXPECT_THAT(lines, testing::Contains(damaged.string()));
+        for (const std::string& line : lines) {
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr(shipped.path().string())));
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr(installed.string())));
+        }
+    }
+}
+
 TEST(TitleScreen, ShowsTheDailyBoardOnlyWhenItIsDue) {
     for (const auto& [daily, due] :
          {std::pair{data::DailyData{3, 3}, true}, {{2, 3}, false}, {{0, 0}, false}}) {

@@ -94,6 +94,43 @@ TEST(HudTest, ASteppedRunUpdatesOnceATickAndEndsOnOne) {
     EXPECT_THAT(ofNone, ElementsAre(0, 1));
 }
 
+/// The first and the last row of the screen in which hiding `node` changes a pixel.
+std::pair<int, int> rowsDrawn(support::Harness& game, rt::Node& node) {
+    const rt::Bitmap shown = game.screenshot();
+    node.setVisible(false);
+    const rt::Bitmap hidden = game.screenshot();
+    node.setVisible(true);
+    std::pair rows{shown.height(), -1};
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == hidden.pixel(x, y)) continue;
+            rows = {std::min(rows.first, y), y};
+            break;
+        }
+    }
+    return rows;
+}
+
+TEST(HudTest, TheThirdStarStandsClearOfTheBoardsFrame) {
+    constexpr int kGap = 2;
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(width);
+        support::GameHarness game({.maxLevel = kLevel, .lives = 5}, {.width = width, .height = height});
+        support::LevelPlayer player{game};
+        player.enter(kLevel, refillLevel(5, {100, 200, 300}));
+        const int frameTop = rowsDrawn(game, GameUI::Core()).first;
+        StarTrack& track = *game.find<StarTrack>();
+        for (const int score : {0, 300}) {
+            SCOPED_TRACE(score);
+            track.setScore(score);
+            game.advance(1);
+            rt::Node* star = game.find(score == 0 ? "icon 66" : "icon 20", &track);
+            ASSERT_TRUE(star);
+            EXPECT_LE(rowsDrawn(game, *star).second + kGap, frameTop);
+        }
+    }
+}
+
 /// The tutorial's lessons cut their holes around these places of a 640 × 960 screen.
 TEST(HudTest, ThePartsStandWhereTheLessonsPointAtThem) {
     LevelDraft draft = refillLevel(5, {100, 200, 300});

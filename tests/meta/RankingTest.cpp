@@ -8,7 +8,10 @@
 #include "meta/rank/Avatar.h"
 #include "meta/rank/RankHead.h"
 #include "meta/rank/RankPanelData.h"
+#include "meta/topbar/CashBar.h"
+#include "meta/topbar/LifeBar.h"
 #include "support/GameHarness.h"
+#include "toolkit/factory/OtherUIValue.h"
 
 namespace meta {
 namespace {
@@ -113,6 +116,36 @@ TEST_F(RankingTest, ThePlayersPlateClimbsAndClosingUnlocksOnlyWhenAsked) {
         game.tapButton("好的");
         game.waitForNoPanel();
         EXPECT_EQ(data::user().getMaxLevel(), kLevel + apply);
+    }
+}
+
+/// The dimmed screen leaves the top bar showing, also between a title's letters.
+TEST_F(RankingTest, TheOverlaysTitlesStandBelowTheTopBarsCounters) {
+    const auto rival = enter("rival");
+    const std::pair<std::function<void()>, const char*> overlays[] = {
+        {[&] {
+             PanelManager::getInstance().addRankUpPanel(kLevel, 0, {rival, 1}, false);
+         },
+         toolkit::OtherUIValue::ICON_PassFriendRank_title},
+        {[&] { PanelManager::getInstance().addPassFriendLv(kLevel, rival.get()); },
+         toolkit::OtherUIValue::ICON_PassFriendLV_title}};
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{768, 1024}}) {
+        game.options().width = width;
+        game.options().height = height;
+        game.restartToMap();
+        for (const auto& [open, name] : overlays) {
+            SCOPED_TRACE(testing::Message() << name << " at " << width);
+            open();
+            game.advance(4);
+            const rt::Node* title = game.find(name);
+            ASSERT_TRUE(title);
+            for (const rt::Node* counter :
+                 std::initializer_list<const rt::Node*>{game.find<CashBar>(), game.find<LifeBar>()}) {
+                const rt::Rect shown = counter->getBounds(nullptr);
+                EXPECT_GE(title->getBounds(nullptr).y, shown.y + shown.height);
+            }
+            PanelManager::getInstance().reset();
+        }
     }
 }
 

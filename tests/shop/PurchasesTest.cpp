@@ -6,6 +6,7 @@
 #include "shop/gems/BuyGemsPanel.h"
 #include "shop/gems/FirstPayPanel.h"
 #include "shop/gems/SingleGemesPanel.h"
+#include "toolkit/panel/Fwin.h"
 
 namespace shop {
 namespace {
@@ -112,6 +113,24 @@ TEST_F(PurchasesTest, EachRunOffersTheNextOneTimePackUntilBothAreBought) {
         game.restartToMap();
     }
     EXPECT_FALSE(game.find(kOfferButton));
+}
+
+TEST_F(PurchasesTest, TheOneTimePacksBannerIsCentredOnItsFrameAndClearOfTheCornerLeaves) {
+    /// How far the leaves on the frame's top left corner reach in from its left edge.
+    constexpr double kLeavesReach = 108;
+    for (const auto& [pack, picture] : {std::pair{FirstPayPanel::kFirstPack, "firpaysc"}, {12, "firpaycw"}}) {
+        SCOPED_TRACE(picture);
+        FirstPayPanel::setPayCodeId(pack);
+        app::queueWithData(FirstPayPanel::getInstanse());
+        game.waitForPanel<FirstPayPanel>();
+        const auto* frame = game.find<toolkit::Fwin>(&FirstPayPanel::getInstanse());
+        const rt::Node* banner = game.find(picture);
+        ASSERT_TRUE(frame && banner);
+        const rt::Rect shown = banner->getBounds(nullptr);
+        EXPECT_NEAR(shown.center().x, frame->localToGlobal({frame->contentCenterX(), 0}).x, 0.5);
+        EXPECT_GE(shown.x, frame->localToGlobal({kLeavesReach, 0}).x);
+        panels().reset();
+    }
 }
 
 TEST_F(PurchasesTest, APackPaidForWhileItsOfferWaitsIsNotSoldAgain) {

@@ -21,8 +21,8 @@ constexpr double kTrackLength = StarTrack::kWidth - 130;
 /// Marks this close or closer would cover each other or the level's number.
 constexpr double kMarkGap = 56 / kTrackLength;
 constexpr double kFirstMark = 30 / kTrackLength;
-/// A larger third star would reach into the board's frame below the bar.
-constexpr double kSocketScales[] = {0.62, 0.62, 0.92};
+/// The third star stands out by its size, yet its lower points keep clear of the board's frame below the bar.
+constexpr double kSocketScales[] = {0.62, 0.62, 0.72};
 /// Brings a won star to the size of its socket.
 constexpr double kStarScale = 0.4;
 constexpr double kFillSeconds = 0.3;

@@ -15,7 +15,7 @@ using namespace toolkit;
 constexpr int kGemsByDay[DailyCell::kDays] = {1, 1, 1, 1, 2, 3, 4};
 
 constexpr int kColumns = 3;
-/// The middle column, and day 7, stand on the middle of our parchment, 10 px left of the frame's.
+/// The middle column, and day 7, stand on the middle of the parchment, 10 px left of the frame's.
 constexpr rt::Point kFirstCell{117, 200};
 constexpr rt::Point kCellPitch{183, 193};
 constexpr double kExplanationY = 685;

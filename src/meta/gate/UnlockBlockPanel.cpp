@@ -25,8 +25,8 @@ constexpr double kStarTop = 108;
 constexpr double kTotalScale = 0.85;
 /// Keeps the largest total inside the star's body, clear of its points.
 constexpr double kTotalWidth = 130;
-/// Centres the total on the star's body, which lies below the middle of its picture, under the top point. No
-/// shift sideways: our star is symmetric about its middle.
+/// Centres the total on the star's body, which lies below the middle of its picture, under the top point; the
+/// star is symmetric, so across it the total keeps to the middle.
 constexpr double kTotalDrop = 10;
 
 constexpr int kRowWidth = 460;

@@ -24,7 +24,7 @@ constexpr double kUnlockScale = 0.8;
 constexpr double kRibbonOverhang = 3;
 constexpr double kRibbonScale = 0.9;
 constexpr double kValueScale = 0.38;
-/// The centres of the ribbon's word and number, from the row's corner: on the middle of our ribbon's band.
+/// The centres of the ribbon's word and number, from the row's corner: on the middle of the ribbon's band.
 constexpr rt::Point kWorthAt{27, 60};
 constexpr rt::Point kValueAt{59, 27};
 

@@ -9,7 +9,7 @@ namespace {
 using namespace toolkit;
 
 constexpr int kColumns = 3;
-/// Centres the grid on our parchment, and clear of the title banner above it.
+/// Centres the grid on the parchment, and clear of the title banner above it.
 constexpr rt::Point kGridAt{25, 108};
 constexpr double kRowOverlap = 4;
 constexpr rt::Point kMiddle{DishCell::kWidth / 2.0, DishCell::kHeight / 2.0};

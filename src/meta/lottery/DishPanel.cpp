@@ -85,7 +85,7 @@ DishPanel::DishPanel()
       costNum_(data::BtnCost::getCost(data::BtnCost::CHOUJIANG_COST)) {
     const auto frame = add<Fwin>(Fwin::DISH_PANEL);
     frame->getTitleBg()->removeFromParent();
-    // Our title is drawn symmetric, so it is centred on the parchment.
+    // The title is drawn symmetric, so it is centred on the parchment.
     ui::putCenteredX(this, ui::untouchable(ui::scaled(ui::picture("dishTitle"), kTitleScale)),
                      frame->contentCenterX(), kTitleY);
     for (auto& cell : cells_) cell = add<DishCell>();
@@ -176,7 +176,7 @@ void DishPanel::playArmature() {
     const DishPrize prize = winner.prize();
     if (!celebration_) return onPlayComplete(prize);
 
-    // Our celebration is drawn about its own middle, so it stands on the cell's.
+    // The celebration is drawn about its own middle, so it stands on the cell's.
     ui::put(this, celebration_->display(), winner.x() + DishCell::kWidth / 2.0,
             winner.y() + DishCell::kHeight / 2.0);
     celebration_->addEventListener(rt::Event::COMPLETE, this, [this, prize] { onPlayComplete(prize); });

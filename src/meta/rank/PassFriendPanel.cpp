@@ -14,19 +14,20 @@ namespace {
 using namespace toolkit;
 
 constexpr rt::Point kBackdropAt{320, 480};
-/// Low enough that our balloons clear the title and the close button.
-constexpr rt::Point kFriendBalloonAt{-290, 295};
-constexpr rt::Point kOwnBalloonAt{-220, 270};
+/// Low enough that the balloons clear the title and the close button.
+constexpr rt::Point kFriendBalloonAt{-290, 325};
+constexpr rt::Point kOwnBalloonAt{-220, 300};
 /// Where the balloons bring the portraits' centres.
-constexpr rt::Point kFriendPortraitAt{152, 451};
-constexpr rt::Point kOwnPortraitAt{488, 463};
+constexpr rt::Point kFriendPortraitAt{152, 481};
+constexpr rt::Point kOwnPortraitAt{488, 493};
 /// From the portrait's centre up to the middle of its balloon's banner, where the name is written.
 constexpr double kNameRise = 168;
-/// What our balloons' banners hold.
+/// What the balloons' banners hold.
 constexpr double kWidestName = 190;
-constexpr double kTitleY = 100;
-/// Right of our red balloon's crown, which it would touch further in.
-constexpr FriendOverlay::CloseAt kCloseAt{2, 165};
+/// Below the top bar's counters, which the dimmed screen leaves showing between the title's letters.
+constexpr double kTitleY = 136;
+/// Below the title's right end, and above the red balloon's crown.
+constexpr FriendOverlay::CloseAt kCloseAt{2, 185};
 constexpr double kMessageBottom = 740;
 
 }  // namespace

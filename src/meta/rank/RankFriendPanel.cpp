@@ -19,8 +19,10 @@ constexpr rt::Point kBaseAt{320, 850};
 constexpr rt::Point kArrowAt{420, 960};
 constexpr rt::Point kOwnPlateAt{420, 580};
 constexpr rt::Point kFriendPlateAt{220, 480};
-constexpr double kTitleY = 80;
-constexpr FriendOverlay::CloseAt kCloseAt{20, 165};
+/// Below the top bar's counters, which the dimmed screen leaves showing between the title's letters.
+constexpr double kTitleY = 140;
+/// Below the title's right end, and clear of the arrow's head once it has climbed.
+constexpr FriendOverlay::CloseAt kCloseAt{20, 250};
 constexpr double kMessageBottom = 690;
 
 constexpr double kArrowFadeSeconds = 0.5;

@@ -26,7 +26,7 @@ constexpr double kCountScale = 0.6;
 StartPanelItem::StartPanelItem(const data::Goods& goods) {
     item_ = &goods;
     bk_ = ui::putCentered(this, ui::background(BG_GOODS_WH, kSize, kSize));
-    // Our goods pictures are drawn larger than a slot.
+    // The goods pictures are drawn larger than a slot.
     picture_ = ui::putCentered(this, ui::fitted(ui::goodsPicture(goods.id), kSize));
     push_ = ui::put(this, ui::button(BTN_ADD), kPlusAt.x - kHalf, kPlusAt.y - kHalf);
     countHolder_ =

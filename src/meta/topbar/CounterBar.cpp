@@ -7,7 +7,7 @@ namespace {
 
 using namespace toolkit;
 
-// The lives and the gems share one layout, since our heart and gem are drawn at one size.
+// The lives and the gems share one layout, since the heart and the gem are drawn at one size.
 constexpr int kBarWidth = 180;
 /// The icon's middle, from the bar's left end: the icon covers the end and stays clear of the count.
 constexpr double kIconInset = 16;

@@ -32,15 +32,13 @@ constexpr rt::Point kGemsAt{250, 15};
 constexpr double kStarsMiddleY = 40;
 /// As far in from the right edge as the lives counter is from the left one.
 constexpr double kStarsMargin = 14;
-/// Our star has no blank rim to lay over the count, so it stands beside the digits rather than on them.
-constexpr double kStarOverlap = 0;
 constexpr double kStarCountScale = 0.5;
 constexpr double kStarScale = 0.9;
 
 constexpr double kBottomRowX = 20;
-/// Packs the buttons left to right: ours are all of one width, so fixed places would space them unevenly.
+/// Packs the shown buttons left to right, one gap apart, so that a hidden one leaves no hole in the row.
 constexpr double kBottomRowGap = 4;
-/// One baseline for the whole row, since our buttons are all of one height.
+/// One baseline for the whole row, whose buttons are all of one height.
 constexpr double kBottomRowMargin = 2;
 
 /// The menu's origin, from the bottom right corner on the map and from the top right one in a level.
@@ -133,8 +131,8 @@ void TopBar::updateStar() {
         ui::scaled(ui::number("PageNum", LevelDataManager::getInstence().getAllStars()), kStarCountScale);
     const double left = mainValue().visibleWidth() - kStarsMargin - ui::widthOf(starCount_);
     ui::put(hud_, starCount_, left, kStarsMiddleY - ui::heightOf(starCount_) / 2);
-    if (starPicture_)
-        starPicture_->setPosition(left + kStarOverlap - starPicture_->width() / 2, kStarsMiddleY);
+    // The star's points reach the edges of its picture, so it stands beside the digits, clear of them.
+    if (starPicture_) starPicture_->setPosition(left - starPicture_->width() / 2, kStarsMiddleY);
 }
 
 void TopBar::onGotoGame() {

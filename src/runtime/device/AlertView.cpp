@@ -37,9 +37,15 @@ constexpr PlateStyle kGloss{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0, 8};
 constexpr std::uint32_t kInk = 0x6B3A12;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+constexpr int kMessageSize = 28;
+constexpr double kMessageWidth = kCardWidth - 2 * (kRim + kPadding);
+
+TextFormat formatOf(int size, std::uint32_t color, bool bold) {
+    return {"", size * kTextDensity, color, bold, TextAlign::Center};
+}
+
 Ptr<Image> makeText(const std::string& text, int size, std::uint32_t color, bool bold, double wrapWidth = 0) {
-    auto image = makeTextImage(text, {"", size * kTextDensity, color, bold, TextAlign::Center},
-                               static_cast<int>(wrapWidth) * kTextDensity);
+    auto image = makeTextImage(text, formatOf(size, color, bold), static_cast<int>(wrapWidth) * kTextDensity);
     image->centerPivot();
     image->setScale(1.0 / kTextDensity);
     return image;
@@ -94,7 +100,10 @@ AlertView::AlertView(const Alert& alert, Alerts::Answer answer) : answer_(std::m
 
 void AlertView::buildCard(const Alert& alert) {
     constexpr double kMiddle = kCardWidth / 2;
-    const Ptr<Image> message = makeText(alert.message, 28, kInk, false, kCardWidth - 2 * (kRim + kPadding));
+    const Ptr<Image> message = makeText(alert.message, kMessageSize, kInk, false, kMessageWidth);
+    messageLines_ = SystemText(alert.message, formatOf(kMessageSize, kInk, false),
+                               static_cast<int>(kMessageWidth) * kTextDensity)
+                        .lines();
     const double buttonsY = kTitleBand + 2 * kPadding + message->height() + kButtonSize.y / 2;
     const double height = buttonsY + kButtonSize.y / 2 + kPadding * 0.75 + kRim;
 

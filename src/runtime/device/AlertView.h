@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/device/Alerts.h"
 #include "runtime/display/Sprite.h"
 
@@ -16,6 +19,8 @@ public:
 
     Node& cancelButton() const { return *cancel_; }
     Node& confirmButton() const { return *confirm_; }
+    /// The message as it is broken into lines.
+    const std::vector<std::string>& messageLines() const { return messageLines_; }
 
 private:
     void buildCard(const Alert& alert);
@@ -28,6 +33,7 @@ private:
     Ptr<Sprite> card_;
     Ptr<Node> cancel_;
     Ptr<Node> confirm_;
+    std::vector<std::string> messageLines_;
 };
 
 }  // namespace rt

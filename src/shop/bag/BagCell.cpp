@@ -10,8 +10,8 @@ using namespace toolkit;
 
 constexpr int kWellWidth = 201;
 constexpr int kWellHeight = 190;
-/// Raised to leave room for the plate, and not moved left: our card is even on both sides.
-constexpr rt::Point kWellShift{0, -7};
+/// Centred across the card, and raised to leave room for the plate.
+constexpr double kWellRaise = 7;
 constexpr double kPlateInset = 8;
 constexpr double kPlateY = 165;
 constexpr double kCountShift = 12;
@@ -30,8 +30,7 @@ rt::Ptr<rt::Node> packIcon(int grade) {
 
 BagCell::BagCell() {
     const auto card = addChild(ui::background(BG_WHITE_WH, kSize, kSize));
-    well_ = ui::putOn(this, ui::background(BG_BLUE_WH, kWellWidth, kWellHeight), card, kWellShift.x,
-                      kWellShift.y);
+    well_ = ui::putOn(this, ui::background(BG_BLUE_WH, kWellWidth, kWellHeight), card, 0, -kWellRaise);
     plate_ = addChild(ui::icon(ICON_BAG_DI));
     plate_->setPosition(kSize - plate_->width() - kPlateInset, kPlateY);
 }

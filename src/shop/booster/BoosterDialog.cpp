@@ -46,7 +46,7 @@ rt::Ptr<rt::Node> BoosterDialog::addFrame(std::string_view titleKey, int titleWi
 }
 
 rt::Ptr<rt::Node> BoosterDialog::addName(std::string_view name, double y) {
-    // Not in "GreenNum", which has no Chinese glyphs and would draw the line 15 px tall.
+    // In the system font: the names are Chinese, for which the number styles have no glyphs.
     return ui::putCenteredX(this, transparent(ui::text("SysGreen", name)), kMiddle, y);
 }
 

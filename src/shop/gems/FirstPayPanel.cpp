@@ -13,14 +13,15 @@ namespace {
 
 using namespace toolkit;
 
-/// The title picture stands 24 px left of the frame's middle, over its top edge.
-constexpr rt::Point kTitle{-24, -10};
-constexpr double kTitleScale = 0.9;
+/// The title picture is drawn about its middle, so it is centred on the frame, its ribbon on the frame's top
+/// edge; small enough that its gift and ribbon ends leave the leaves on the frame's top left corner in sight.
+constexpr double kTitleY = 2;
+constexpr double kTitleScale = 0.75;
 constexpr rt::Rect kCard{0, 126, 560, 210};
 /// Low enough that the count plates under the pictures keep clear of the band.
 constexpr rt::Rect kBand{0, 268, 376, 50};
 constexpr double kGoodsY = 192;
-/// Large enough, with the row centred, that our pictures fill the card and stay on it.
+/// Large enough, with the row centred, that the goods pictures fill the card and stay on it.
 constexpr double kGoodsScale = 0.3;
 constexpr double kGoodsPitch = 136;
 /// From the band's left edge to each price's left edge.
@@ -64,8 +65,7 @@ void FirstPayPanel::setData() {
 
     ui::release(title_, goods_, oldPrice_, newPrice_, tip_);
     const auto title = ui::untouchable(ui::picture(first ? "firpaysc" : "firpaycw"));
-    title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_ - Fwin::kContentShift + kTitle.x,
-                              kTitle.y);
+    title_ = ui::putCenteredX(this, ui::scaled(title, kTitleScale), middle_, kTitleY);
     goods_ =
         ui::put(this, GoodCell::row(pack.goods, kGoodsScale, kGoodsPitch, kCard.width), middle_, kGoodsY);
     const double bandLeft = middle_ - kBand.width / 2;

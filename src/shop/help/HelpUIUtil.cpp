@@ -40,7 +40,7 @@ constexpr rt::Point kAfter{312, 536};
 constexpr rt::Point kLookHere{292, 160};
 constexpr rt::Point kThen{128, 456};
 
-/// Back to front, laid out round our own pictures: the boards of a pair alike in size, arrows in gaps.
+/// Back to front, laid out round the pictures: the boards of a pair alike in size, arrows in gaps.
 constexpr Picture kPictures[] = {
     {1, "Help11", {kMiddle, 170}},
     {1, "HelpArrow1", {404, 84}},
@@ -97,11 +97,11 @@ struct Goal {
 };
 
 constexpr int kGoalsPage = 3;
-/// Low enough that the rows stand clear below our tall picture of the goals.
+/// Low enough that the rows stand clear below the tall picture of the goals.
 constexpr Goal kGoals[] = {
     {ICON_HUANGGUAN, "help31", 270}, {ICON_COLLECT, "help32", 400}, {ICON_STAR_SMALLB, "help33", 530}};
 constexpr int kGoalWidth = 445;
-// Centred on the band's line, as our icons differ in size; the tick keeps inside the rounded end.
+// Centred on the band's line, as the icons differ in size; the tick keeps inside the rounded end.
 constexpr double kGoalIconX = 46;
 constexpr double kGoalTextX = 84;
 constexpr double kGoalTickX = kGoalWidth - 44;

@@ -11,9 +11,10 @@ using namespace toolkit;
 /// High enough that the button stands midway on the wooden band under the parchment.
 constexpr double kOkY = 224;
 constexpr double kOkScale = 0.8;
-/// Far enough left to leave a gap between our wide pictures and the full-size texts.
+/// Far enough left to leave a gap between the wide pictures and the texts.
 constexpr rt::Point kPicture{46, 39};
-// Room for full-size texts, as the fallback at 0.8 would be 18 px tall; all wrap at one width.
+// Room for the texts at full size, about 22 px tall, as small as their system-font lettering reads well; all
+// wrap at one width.
 constexpr rt::Point kTitle{284, 36};
 constexpr rt::Point kDescription{284, 80};
 constexpr int kDescriptionWidth = 250;

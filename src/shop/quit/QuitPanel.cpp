@@ -12,8 +12,7 @@ namespace {
 
 using namespace toolkit;
 
-/// The picture stands 5 px left of the frame's middle, the description on it.
-constexpr double kPictureShift = -5;
+/// The picture is drawn symmetric, so it is centred on the frame, as the description is.
 constexpr double kPictureY = 90;
 constexpr double kDescriptionY = 396;
 constexpr double kWidestText = 600;
@@ -32,7 +31,7 @@ bool levelIsOpen() {
 
 QuitPanel::QuitPanel() {
     const double middle = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"))->width() / 2;
-    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), middle + kPictureShift, kPictureY);
+    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), middle, kPictureY);
     ui::putCenteredX(this, ui::fitted(ui::text("SysRed", ui::tr("dialogQuit_desc")), kWidestText), middle,
                      kDescriptionY);
     const auto quit = rt::make<SpeBtn>(BTN_RED_LEFT, ui::tr("button_Quit"));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Gallery.h"
 #include "data/DataManager.h"
 #include "data/tables/RegionRewardKit.h"
@@ -92,12 +94,14 @@ GALLERY_SCREEN(friends) {
     game.advance(4);
     album.save(game, "rank-up");
 
-    game.options().width = 720;
-    game.options().height = 1280;
-    game.restartToMap();
-    PanelManager::getInstance().addPassFriendLv(1, rival.get());
-    game.advance(4);
-    album.save(game, "passed-720x1280");
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{720, 1280}}) {
+        game.options().width = width;
+        game.options().height = height;
+        game.restartToMap();
+        PanelManager::getInstance().addPassFriendLv(1, rival.get());
+        game.advance(4);
+        album.save(game, fmt::format("passed-{}x{}", width, height));
+    }
 }
 
 GALLERY_SCREEN(region_reward) {
