@@ -111,8 +111,9 @@ void release(rt::Ptr<T>&... nodes) {
 
 // Acting
 
-/// Runs `action` when a touch that began on the node ends, wherever that is and even if a button has
-/// cancelled its press. A second action of the same owner replaces the first; disposing the node drops it.
+/// Runs `action` when a touch that began on the node is released on it, or within the reach that a button
+/// allows around it; released farther away it does nothing. A second action of the same owner replaces the
+/// first; disposing the node drops it.
 void onTap(NodeRef node, const rt::Object* owner, rt::Callback action);
 
 template <class Owner, class Class>

@@ -22,7 +22,7 @@ protected:
     int triggered = 0;
 };
 
-TEST_F(ButtonTest, TriggersUpToFiftyScreenPixelsOutsideButATapActsAnywhere) {
+TEST_F(ButtonTest, TriggersUpToFiftyScreenPixelsOutsideAndATapActsWhereItIsReleased) {
     int taps = 0;
     ui::onTap(button, nullptr, [&] { ++taps; });
     button->scaleWhenDown = 1;
@@ -42,6 +42,13 @@ TEST_F(ButtonTest, TriggersUpToFiftyScreenPixelsOutsideButATapActsAnywhere) {
     EXPECT_EQ(taps, 8);
 
     harness.drag({5, 5}, inside);
+    EXPECT_EQ(taps, 8);
+
+    // A release far away that no move announced.
+    triggered = 0;
+    harness.press(inside);
+    harness.release({280, 700});
+    EXPECT_EQ(triggered, 0);
     EXPECT_EQ(taps, 8);
 }
 

@@ -36,14 +36,19 @@ protected:
     support::GameHarness game{{.maxLevel = 20}};
 };
 
-TEST_F(TipTest, AQueuedPanelSoundsTwiceAndClosesWhereverTheTouchEnds) {
+TEST_F(TipTest, AQueuedPanelSoundsTwiceAndClosesOnlyWhereTheTouchIsReleased) {
     takeSounds();
     TiShiUI& tip = queue(TiShiUI::TOPSTAR_UI);
     EXPECT_EQ(takeSounds(), (Sounds{"FTUEDialog", "FTUEDialog"}));
 
     game.tap(game.find("bigStar"));
     EXPECT_TRUE(tip.touchable());
-    game.drag(game.centerOf(*game.find("确 定")), {5, 5});
+    const rt::Point ok = game.centerOf(*game.find("确 定"));
+    game.drag(ok, {5, 5});
+    game.advance(1);
+    EXPECT_EQ(takeSounds(), Sounds{});
+    EXPECT_EQ(app::PanelManager::getInstance().topPanel(), &tip);
+    game.drag(ok, ok + rt::Point{0, 40});
     EXPECT_EQ(takeSounds(), (Sounds{"Click", "Click"}));
     game.waitForNoPanel();
 

@@ -26,10 +26,19 @@ bool isScreen(const std::string& name) {
     return std::ranges::any_of(screens(), [&](const auto& screen) { return matches(screen.first, name); });
 }
 
+/// A screen's own name, or the leading words that name a group of screens ("toolkit" of "toolkit_tip").
+bool namesScreens(std::string_view name) {
+    return std::ranges::any_of(screens(), [name](const auto& screen) {
+        const std::string_view full = screen.first;
+        return full.starts_with(name) && (full.size() == name.size() || full[name.size()] == '_');
+    });
+}
+
 /// Gallery takes no options, and a name of screens in place of a new folder means the folder was forgotten.
+/// Anything else is a folder, made when missing, even one that begins like a screen ("g-after").
 bool isFolder(const std::string& folder) {
     return !folder.empty() && !folder.starts_with('-') &&
-           (std::filesystem::is_directory(folder) || !isScreen(folder));
+           (std::filesystem::is_directory(folder) || !namesScreens(folder));
 }
 
 }  // namespace

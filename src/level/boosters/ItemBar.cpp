@@ -110,7 +110,7 @@ void ItemBar::onFTUETouch(rt::TouchEvent& event, int index) {
 
 // The engine would take a release on the bar for a tap on the floor below the board.
 void ItemBar::onTouch(rt::TouchEvent& event) {
-    if (event.endedOn(this)) event.stopPropagation();
+    if (event.getTouch(this, rt::TouchPhase::Ended)) event.stopPropagation();
 }
 
 bool ItemBar::isNextPickFree() const {

@@ -123,7 +123,7 @@ void GiftPanel::onTouch(rt::TouchEvent& event) {
     if (!event.endedOn(this) || !isUp() || ScreenMoveCenter::isMovePage()) return;
     if (event.endedOn(leftArrow_)) return ScreenMoveCenter::backPage();
     if (event.endedOn(rightArrow_)) return ScreenMoveCenter::nextPage();
-    if (auto* row = event.touch().target->closest<GiftCell>()) onRowTapped(*row);
+    if (auto* row = event.endedOnA<GiftCell>()) onRowTapped(*row);
 }
 
 void GiftPanel::onRowTapped(GiftCell& row) {

@@ -58,7 +58,7 @@ void ArmatureLottery::idle() {
 void ArmatureLottery::onTouch(rt::TouchEvent& event) {
     const rt::Touch* touch = event.getTouch(this);
     if (!touch) return idle();
-    if (touch->phase == rt::TouchPhase::Ended) return onTap();
+    if (touch->phase == rt::TouchPhase::Ended) return event.endedOn(this) ? onTap() : idle();
     if (touch->phase == rt::TouchPhase::Hover && armature_->movement() == kIdle)
         armature_->play(kWindUp, {.plays = 1});
 }

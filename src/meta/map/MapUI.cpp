@@ -139,7 +139,7 @@ void MapUI::onTouch(rt::TouchEvent& event) {
         ScreenMoveCenter::backPage();
     } else if (event.endedOn(rightArrow_)) {
         ScreenMoveCenter::nextPage();
-    } else if (const auto* mark = event.touch().target->closest<MapLevelMark>()) {
+    } else if (const auto* mark = event.endedOnA<MapLevelMark>()) {
         onClickCell(mark->getLevel());
     } else {
         onClickPage();

@@ -166,10 +166,18 @@ void SettingMenu::onStageTouch(rt::TouchEvent& event) {
     } else if (onToggle || runItem(event)) {
         foldIn();
     } else {
-        if (unfolded_) foldInAtOnce();
+        // A press on a control that is released away from it ends on nothing, and leaves the menu as it is.
+        if (unfolded_ && !beganOnControl(event)) foldInAtOnce();
         return;
     }
     SoundManager::getInstance().playSoundEffect(SoundManager::LB_Click);
+}
+
+bool SettingMenu::beganOnControl(const rt::TouchEvent& event) const {
+    const auto pressed = [&event](const rt::Ptr<rt::Node>& control) {
+        return event.getTouch(control.get(), rt::TouchPhase::Ended) != nullptr;
+    };
+    return pressed(settingsButton_) || pressed(handle_) || std::ranges::any_of(items_, pressed);
 }
 
 bool SettingMenu::runItem(const rt::TouchEvent& event) {

@@ -34,6 +34,8 @@ private:
     void onStageTouch(rt::TouchEvent& event);
     /// False when the touch is on no item.
     bool runItem(const rt::TouchEvent& event);
+    /// True when the touch began on the toggle or on an item of the present mode, wherever it ends.
+    bool beganOnControl(const rt::TouchEvent& event) const;
     void foldOut();
     void foldIn();
     void foldInAtOnce();

@@ -10,8 +10,19 @@ bool Touch::isTouching(const Node* node) const {
            std::ranges::any_of(chain, [node](const auto& link) { return link.get() == node; });
 }
 
+bool Touch::reaches(const Node* node) const {
+    if (!node || !node->stage()) return false;
+    // All four edges of the reach count as on it.
+    const Rect area = node->getBounds(nullptr).inflated(kReach);
+    return global.x >= area.x && global.x <= area.right() && global.y >= area.y && global.y <= area.bottom();
+}
+
 const Touch* TouchEvent::getTouch(const Node* node, std::optional<TouchPhase> phase) const {
     return (!phase || touch_.phase == *phase) && touch_.isTouching(node) ? &touch_ : nullptr;
+}
+
+bool TouchEvent::endedOn(const Node* node) const {
+    return getTouch(node, TouchPhase::Ended) && touch_.reaches(node);
 }
 
 }  // namespace rt

@@ -17,9 +17,15 @@ struct Touch {
     /// The target and its ancestors when the touch began; the target may have left them since.
     std::vector<Weak<Node>> chain;
 
+    /// How far outside a node, in screen pixels, a finger may stray and still be on it.
+    static constexpr double kReach = 50;
+
     Point getLocation(const Node* space) const { return space->globalToLocal(global); }
     /// True when the target is `node` or lies below it.
     bool isTouching(const Node* node) const;
+    /// True when the touch lies on `node` on the screen, or within `kReach` outside its bounds; a node off
+    /// the stage is reached nowhere.
+    bool reaches(const Node* node) const;
 };
 
 /// Bubbles from the touched node to the stage. When that node has left the stage, it starts at the nearest of
@@ -33,9 +39,17 @@ public:
     const Touch& touch() const { return touch_; }
     /// The touch when it is on `node` or below it (and in the given phase), else null.
     const Touch* getTouch(const Node* node, std::optional<TouchPhase> phase = {}) const;
-    /// True when a touch that began on `node` or below it has ended, wherever that was.
-    bool endedOn(const Node* node) const { return getTouch(node, TouchPhase::Ended) != nullptr; }
+    /// True when a touch that began on `node` or below it is released on it, within `Touch::kReach`. A
+    /// release elsewhere ends the touch on nothing; to hear it wherever it is, ask `getTouch` with phase
+    /// `Ended`.
+    bool endedOn(const Node* node) const;
     bool endedOn(const Ptr<Node>& node) const { return endedOn(node.get()); }
+    /// The nearest `T` at or above the touched node, when the touch is released on it; else null.
+    template <class T>
+    T* endedOnA() const {
+        T* found = touch_.target ? touch_.target->closest<T>() : nullptr;
+        return found && endedOn(found) ? found : nullptr;
+    }
 
 private:
     Touch touch_;

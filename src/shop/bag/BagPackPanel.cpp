@@ -92,7 +92,7 @@ void BagPackPanel::onTouch(rt::TouchEvent& event) {
     if (!event.endedOn(this) || app::ScreenMoveCenter::isMovePage()) return;
     if (event.endedOn(close_)) return removeFromShowList();
 
-    const BagCell* slot = event.touch().target->closest<BagCell>();
+    const BagCell* slot = event.endedOnA<BagCell>();
     if (slot && slot->getGoods()) showDetail(*slot->getGoods());
 }
 

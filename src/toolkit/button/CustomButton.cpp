@@ -7,11 +7,6 @@ namespace {
 
 constexpr double kShrunkScale = 0.9;
 
-/// Unlike `Rect::contains`, counts all four edges as inside.
-bool reaches(const rt::Rect& area, rt::Point point) {
-    return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();
-}
-
 }  // namespace
 
 CustomButton::CustomButton(rt::Ptr<rt::Node> up, rt::Ptr<rt::Node> down, rt::Ptr<rt::Node> label, bool)
@@ -49,10 +44,11 @@ void CustomButton::onTouch(rt::TouchEvent& event) {
     if (!pressed_) {
         if (touch->phase == rt::TouchPhase::Began) press();
     } else if (touch->phase == rt::TouchPhase::Moved) {
-        if (!reaches(getBounds(nullptr).inflated(MAX_DRAG_DIST), touch->global)) rest();
+        if (!touch->reaches(this)) rest();
     } else if (touch->phase == rt::TouchPhase::Ended) {
         rest();
-        dispatchEvent(rt::Event(rt::Event::TRIGGERED, true));
+        // A release can come without the moves that led it away.
+        if (event.endedOn(this)) dispatchEvent(rt::Event(rt::Event::TRIGGERED, true));
     }
 }
 

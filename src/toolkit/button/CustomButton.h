@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/swipe/ITouchFirst.h"
+#include "runtime/display/TouchEvent.h"
 #include "toolkit/button/LabelledSprite.h"
-
-namespace rt {
-class TouchEvent;
-}
 
 namespace toolkit {
 
@@ -14,7 +11,7 @@ namespace toolkit {
 class CustomButton : public LabelledSprite, public app::ITouchFirst {
 public:
     /// How far, in screen pixels, the finger may stray before the press is cancelled.
-    static constexpr double MAX_DRAG_DIST = 50;
+    static constexpr double MAX_DRAG_DIST = rt::Touch::kReach;
 
     /// Without a down state the button shrinks while pressed. Both states stand at the origin, so `center`
     /// changes nothing.

@@ -64,8 +64,11 @@ void GameCore::onTouch(rt::TouchEvent& event) {
     if (stopped_ || IsFinal() || touch.phase == rt::TouchPhase::Began) return;
     if (touch.phase != rt::TouchPhase::Ended) return hover(touch);
 
+    // A touch of the scene, wherever it is released: the board takes the cell under the release.
     const rt::Point point = getRealPosition(touch);
-    if (justPicked || point.x < 0 || !event.endedOn(&app::SceneManager::getInstance())) return;
+    if (justPicked || point.x < 0 ||
+        !event.getTouch(&app::SceneManager::getInstance(), rt::TouchPhase::Ended))
+        return;
     // A touch can be dragged out of a tutorial step's hole, or have begun before the step.
     const auto& tutorial = ftue::FtueManager::getInstance();
     if (tutorial.hasFTUE() && !tutorial.clickableRect().contains(touch.getLocation(&tutorial))) return;
