@@ -2,24 +2,31 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "runtime/core/Log.h"
 
 namespace rt {
 
-/// The debug log as a file of bounded size: a full one becomes NAME.old and a new one is begun.
+/// The debug log as a file of bounded size: a full one becomes NAME.old and a new one is begun. Anything
+/// but a regular file at NAME is set aside first, since a FIFO there would block the game.
 class FileLog : public LogSink {
 public:
     explicit FileLog(std::filesystem::path path, std::uintmax_t limit = 512 * 1024);
+    ~FileLog() override;
+    FileLog(const FileLog&) = delete;
+    FileLog& operator=(const FileLog&) = delete;
 
     void write(std::string_view line) override;
 
 private:
+    /// Opens the file for appending, or fails at once; never blocks.
+    void open(int extraFlags);
+    void append(std::string_view line);
+
     std::filesystem::path path_;
     std::uintmax_t limit_;
     std::uintmax_t size_ = 0;
-    std::ofstream file_;
+    int file_ = -1;
 };
 
 }  // namespace rt

@@ -24,7 +24,8 @@ bool writeAll(int file, std::string_view bytes) {
 /// links the copy is made the slow way; a write never fails for want of it.
 void keepPrevious(const fs::path& file, const fs::path& copy) {
     std::error_code error;
-    if (copy.empty() || !fs::exists(file, error)) return;
+    // Only a regular file is worth keeping, and anything else could block the copy.
+    if (copy.empty() || !fs::is_regular_file(file, error)) return;
     fs::remove(copy, error);
     fs::create_hard_link(file, copy, error);
     if (error) fs::copy_file(file, copy, error);
@@ -44,8 +45,11 @@ bool replace(const fs::path& file, const fs::path& aside, std::string_view bytes
         return allowed;
     };
     if (!may(WriteStep::Create)) return false;
-    const FileDescriptor out(
-        ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // Whatever an earlier write left under the scratch name goes first, be it a file, a link, a FIFO that
+    // would block the open for ever, or a folder. The name is then made anew, and is never followed.
+    std::error_code ignored;
+    fs::remove_all(aside, ignored);
+    const FileDescriptor out(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     const std::size_t half = bytes.size() / 2;
     const bool written = out.isOpen() &&  //
                          may(WriteStep::WriteFirstHalf) && writeAll(out.get(), bytes.substr(0, half)) &&

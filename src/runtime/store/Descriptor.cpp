@@ -22,8 +22,11 @@ std::string firstPrefix(const pugi::xml_node& root) {
 }  // namespace
 
 std::string descriptorText(std::string_view element) {
+    constexpr std::uintmax_t kMostBytes = 1 << 20;  // a few hundred bytes ship
+    // Read as any other file, which refuses what is not a regular one rather than wait on it.
+    const std::string text = readFile(applicationPath("application.xml"), kMostBytes).value_or("");
     pugi::xml_document document;
-    if (!document.load_file(applicationPath("application.xml").c_str())) {
+    if (!document.load_buffer(text.data(), text.size())) {
         reportMissing("file", "application.xml");
         return {};
     }

@@ -46,8 +46,26 @@ bool takeMember(const std::string& key, const Json& value, Settings& into) {
     return false;
 }
 
+/// The text of a settings file; nothing, with a line, for one that is there but cannot be taken.
+std::optional<std::string> settingsText(const Path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
+    if (!std::filesystem::is_regular_file(status)) {
+        log("[Settings] {} is not a regular file and is ignored", file.string());
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(file, error) > Settings::kMostBytes) {
+        log("[Settings] {} is larger than {} bytes and is ignored", file.string(), Settings::kMostBytes);
+        return std::nullopt;
+    }
+    auto text = readFile(file, Settings::kMostBytes);
+    if (!text) log("[Settings] {} cannot be read and is ignored", file.string());
+    return text;
+}
+
 void overlay(const Path& file, Settings& settings) {
-    const auto text = readFile(file);
+    const auto text = settingsText(file);
     if (!text) return;
     // Neither the parser's message nor a value is logged: they may hold a key.
     const auto members = parseJsonObject(*text);

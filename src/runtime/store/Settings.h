@@ -10,6 +10,9 @@ struct Folders;
 
 /// The members of settings.json.
 struct Settings {
+    /// Far above any settings file a player writes; a larger one is ignored unread.
+    static constexpr std::uintmax_t kMostBytes = 64 << 10;
+
     int screenWidth = 640;
     int screenHeight = 960;
     std::string manufacturer = "Android Linux";

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/MainValue.h"
+#include "data/save/Storage.h"
+#include "support/Bounded.h"
+#include "support/GameHarness.h"
+
+// A FIFO blocks whoever opens it for ever, so a game that opened one at any of its names would never start.
+namespace {
+
+/// Every name in the storage folder that the game reads or writes on its way into a level.
+constexpr const char* kNames[] = {
+    "Quillmarsh1.save.part",
+    "device-id.part",
+    "device-id.bak.part",
+    "infos_enUS.xml",
+    "ftue.xml",
+    "1.json",
+    "DownloadRes/game_region/region.png",
+    "DownloadRes/game_region/region.xml",
+};
+
+TEST(StrayFile, FifosAtEveryNameTheGameOpensNeitherBlockItNorLoseItsProgress) {
+    support::GameHarness game({}, {.startAtOnce = false});
+    for (const char* name : kNames) {
+        const rt::Path path = game.folders().storage / name;
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << name;
+    }
+    auto level = support::resultWithin(60, [&] {
+        game.start();
+        game.enterLevel(1);
+        return app::mainValue().CURRENT_SCENE + ' ' + data::Storage::getCurrentId();
+    });
+    ASSERT_TRUE(level) << "a FIFO blocked the game";
+    ASSERT_TRUE(level->starts_with(std::string(app::MainValue::GAME_SCENE) + ' ')) << *level;
+    level->erase(0, app::MainValue::GAME_SCENE.size() + 1);
+    const rt::Json save = rt::Json::parse(rt::readFile(game.folders().storage / "Quillmarsh1.save").value());
+    EXPECT_TRUE(save.contains("systemData"));
+    EXPECT_TRUE(save.contains(*level)) << "the player's record is stored under the device id";
+    EXPECT_EQ(rt::readFile(game.folders().storage / "device-id"), level->substr(2) + '\n');
+}
+
+}  // namespace
