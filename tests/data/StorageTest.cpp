@@ -1,5 +1,6 @@
 #include "data/save/Storage.h"
 
+#include <regex>
 #include <set>
 
 #include "data/PlayerFixture.h"
@@ -153,9 +154,9 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     startOnPatchedSave(rt::Json::parse(R"({
       "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},
       "localData": {
-          "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": 1e99, "nk": 5,
+          "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": "ten", "nk": 5,
                     "items": {"139": "x", "129": 3}, "ftue": [1, null, 2], "nextRecoverTime": {}},
-          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": -9}], "libaodata": [],
+          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": "free"}], "libaodata": [],
           "firstPay": true, "cw": "yes", "systemDate": [2026], "lotteryTime": "soon"}})"));
     load();
 
@@ -176,12 +177,22 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_TRUE(harness.logged("take their defaults"));
 }
 
+/// Compact level records, which the game writes out in full.
+rt::Json manyLevelRecords(int count) {
+    rt::Json records = rt::Json::object();
+    auto& members = records.get_ref<rt::Json::object_t&>();
+    for (int level = 1; level <= count; ++level) members.emplace_back(std::to_string(level), rt::Json::object());
+    return records;
+}
+
 TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed) {
     user().setCash(9);
     Storage::saveFirstPay();  // the copy before this write is the last good one
     const rt::Json sound = storeOnDisk();
     const std::string lastGood = rt::readFile(saveFile().string() + ".bak").value();
     const std::string key = Storage::getCurrentId();
+    const auto attributes = [&](rt::Json& store) -> rt::Json& { return store[key]["localData"]["uData"]; };
+    const auto levels = [&](rt::Json& store) -> rt::Json& { return store[key]["serverData"]["lvData"]; };
     const struct {
         const char* what;
         std::function<void(rt::Json&)> change;
@@ -197,6 +208,30 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         {"attributes of text", [&](rt::Json& store) { store[key]["localData"]["uData"] = "x"; }, true},
         {"a second record of a number", [](rt::Json& store) { store["guest"] = 2; }, true},
         {"a player key of a number", [](rt::Json& store) { store["currentID"] = 3; }, true},
+        // A number that play never leaves in its place, and a key twice in one object.
+        {"gems below 0", [&](rt::Json& store) { attributes(store)["cash"] = -1; }, true},
+        {"gems of 2^64", [&](rt::Json& store) { attributes(store)["cash"] = 18446744073709551616.0; }, true},
+        {"half a gem", [&](rt::Json& store) { attributes(store)["cash"] = 1.5; }, true},
+        {"a life cap of 1e99", [&](rt::Json& store) { attributes(store)["max_energy"] = 1e99; }, true},
+        {"level 0", [&](rt::Json& store) { attributes(store)["max_level"] = 0; }, true},
+        {"goods below 0", [&](rt::Json& store) { attributes(store)["items"]["139"] = -1; }, true},
+        {"four stars", [&](rt::Json& store) { levels(store)["3"] = {{"score", 5}, {"stars", 4}}; }, true},
+        {"a score below 0", [&](rt::Json& store) { levels(store)["3"] = {{"score", -5}}; }, true},
+        {"an offer below 0",
+         [&](rt::Json& store) { store[key]["localData"]["giftData"] = {{{"id", 2}, {"cost", -9}}}; }, true},
+        {"gems twice", [&](rt::Json& store) { attributes(store)["twin:cash"] = 777; }, true},
+        {"the settings twice", [](rt::Json& store) { store["twin:systemData"] = store["systemData"]; }, true},
+        // What the game writes back must be readable again.
+        {"more level records than a store holds once written",
+         [&](rt::Json& store) { levels(store) = manyLevelRecords(120'000); }, true},
+        {"the edges of the ranges",
+         [&](rt::Json& store) {
+             attributes(store)["energy"] = 0;
+             attributes(store)["max_energy"] = 1;
+             attributes(store)["items"]["139"] = 0;
+             levels(store)["3"] = {{"score", 2147483647}, {"stars", 3}};
+         },
+         false},
         // What a first start has written before the player is loaded, and the other keys of a save.
         {"the settings alone", [&](rt::Json& store) { store.erase(key); }, false},
         {"a player key and a promotion time",
@@ -211,7 +246,9 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         rt::Json store = sound;
         change(store);
         harness.kill();
-        support::writeFile(saveFile(), store.dump());
+        // A key named "twin:NAME" repeats NAME.
+        const std::string text = std::regex_replace(store.dump(), std::regex("\"twin:"), "\"");
+        support::writeFile(saveFile(), text);
         const std::size_t logFrom = harness.log().size();
         harness.start();
         load();
@@ -224,8 +261,7 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
                                          });
         EXPECT_EQ(lines, damage ? 1 : 0) << what;
         if (damage) {
-            EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)),
-                      store.dump())
+            EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)), text)
                 << what;
         }
         user().setItems(15, 1);  // a write, which must not replace the last good copy with the damage
