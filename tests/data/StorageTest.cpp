@@ -7,6 +7,7 @@
 #include "data/levels/LevelDataManager.h"
 #include "data/tables/LotteryKit.h"
 #include "runtime/core/Clock.h"
+#include "runtime/device/Device.h"
 #include "runtime/store/LocalStore.h"
 
 namespace data {
@@ -123,6 +124,57 @@ TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
     Storage::saveCurrentId("");
     killAndLoad();
     EXPECT_EQ(user().getCurrentCash(), 9);
+}
+
+std::string upperCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsMended) {
+    user().setMaxLevel(7);
+    const rt::Json sound = storeOnDisk();
+    const std::string key = Storage::getCurrentId();
+    const std::string id = key.substr(2);
+    const struct {
+        const char* what;
+        std::string inFiles;
+        std::string storedKey;  ///< `currentID`
+        std::string recordKey;
+        bool logged;
+    } cases[] = {
+        {"empty files", "", "", key, true},
+        {"another id", "fedcba9876543210\n", "", key, true},
+        {"the id in upper case", upperCase(id) + "\n", "", key, false},
+        {"empty files and a stored player key", "", key, key, true},
+        {"the record's key in upper case", "", "", upperCase(key), true},
+    };
+    for (const auto& [what, inFiles, storedKey, recordKey, logged] : cases) {
+        rt::Json store = sound;
+        if (!storedKey.empty()) store["currentID"] = storedKey;
+        store[recordKey] = sound[key];
+        if (recordKey != key) store.erase(key);
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        for (const char* file : {"device-id", "device-id.bak"})
+            support::writeFile(harness.folders().storage / file, inFiles);
+        const std::size_t logFrom = harness.log().size();
+        harness.start();
+        load();
+        EXPECT_EQ(user().getMaxLevel(), 7) << what;
+        EXPECT_EQ(rt::device::id(), id) << what;
+        const auto lines = std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom),
+                                         harness.log().end(), [](const std::string& line) {
+                                             return line.find("names no record") != line.npos;
+                                         });
+        EXPECT_EQ(lines, logged ? 1 : 0) << what;
+        for (const char* file : {"device-id", "device-id.bak"}) {
+            EXPECT_EQ(upperCase(rt::readFile(rt::storagePath(file)).value()), upperCase(id + "\n")) << what;
+        }
+        killAndLoad();
+        EXPECT_EQ(user().getMaxLevel(), 7) << what;
+        EXPECT_EQ(storeOnDisk().size(), store.size()) << what << ": no record is added";
+    }
 }
 
 TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {

@@ -293,6 +293,20 @@ bool hasTheShapeOfAPlayerRecord(const Json& record) {
 
 }  // namespace
 
+bool isPlayerKey(std::string_view key) {
+    return key != kCurrentIdKey && key != kSystemDataKey && key != kAdTimeKey;
+}
+
+std::optional<std::string> onlyPlayerKey(const Json& store) {
+    std::optional<std::string> only;
+    for (const auto& [key, value] : store.items()) {
+        if (!isPlayerKey(key)) continue;
+        if (only) return std::nullopt;
+        only = key;
+    }
+    return only;
+}
+
 bool hasTheShapeOfASave(const Json& store) {
     const auto bytes = [](const std::string& key, const Json& value) -> std::optional<std::size_t> {
         if (key == kCurrentIdKey) return value.is_string() ? bytesOf(key, value, asRead) : std::nullopt;

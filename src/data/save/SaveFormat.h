@@ -1,6 +1,10 @@
 #pragma once
 
 #include "data/save/SaveRecords.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "runtime/core/Json.h"
 
 // The stored form of the save's records, which is also the form that the game server is sent.
@@ -11,6 +15,11 @@ namespace data {
 constexpr const char* kCurrentIdKey = "currentID";
 constexpr const char* kSystemDataKey = "systemData";
 constexpr const char* kAdTimeKey = "ADTime";
+
+/// Whether a key of the store names a player record: any key but the three above.
+bool isPlayerKey(std::string_view key);
+/// The key of the store's one player record; nothing when it holds none or more than one.
+std::optional<std::string> onlyPlayerKey(const rt::Json& store);
 
 /// Whether a stored tree has the parts that every save of this game has: the settings, and under every
 /// other key a player record with its two halves and the attributes. Anything less is damage.
