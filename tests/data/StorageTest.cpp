@@ -229,14 +229,6 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_TRUE(harness.logged("take their defaults"));
 }
 
-/// Compact level records, which the game writes out in full.
-rt::Json manyLevelRecords(int count) {
-    rt::Json records = rt::Json::object();
-    auto& members = records.get_ref<rt::Json::object_t&>();
-    for (int level = 1; level <= count; ++level) members.emplace_back(std::to_string(level), rt::Json::object());
-    return records;
-}
-
 TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed) {
     user().setCash(9);
     Storage::saveFirstPay();  // the copy before this write is the last good one
@@ -274,8 +266,12 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         {"gems twice", [&](rt::Json& store) { attributes(store)["twin:cash"] = 777; }, true},
         {"the settings twice", [](rt::Json& store) { store["twin:systemData"] = store["systemData"]; }, true},
         // What the game writes back must be readable again.
-        {"more level records than a store holds once written",
-         [&](rt::Json& store) { levels(store) = manyLevelRecords(120'000); }, true},
+        {"more offers than a store holds once written out in full",
+         [&](rt::Json& store) {
+             store[key]["localData"]["giftData"] = rt::Json::array();
+             for (int offer = 0; offer < 60'000; ++offer) store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+         },
+         true},
         {"the edges of the ranges",
          [&](rt::Json& store) {
              attributes(store)["energy"] = 0;
