@@ -163,10 +163,9 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
         load();
         EXPECT_EQ(user().getMaxLevel(), 7) << what;
         EXPECT_EQ(rt::device::id(), id) << what;
-        const auto lines = std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom),
-                                         harness.log().end(), [](const std::string& line) {
-                                             return line.find("names no record") != line.npos;
-                                         });
+        const auto lines =
+            std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom), harness.log().end(),
+                          [](const std::string& line) { return line.find("names no record") != line.npos; });
         EXPECT_EQ(lines, logged ? 1 : 0) << what;
         for (const char* file : {"device-id", "device-id.bak"}) {
             EXPECT_EQ(upperCase(rt::readFile(rt::storagePath(file)).value()), upperCase(id + "\n")) << what;
@@ -259,17 +258,29 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         {"a life cap of 1e99", [&](rt::Json& store) { attributes(store)["max_energy"] = 1e99; }, true},
         {"level 0", [&](rt::Json& store) { attributes(store)["max_level"] = 0; }, true},
         {"goods below 0", [&](rt::Json& store) { attributes(store)["items"]["139"] = -1; }, true},
-        {"four stars", [&](rt::Json& store) { levels(store)["3"] = {{"score", 5}, {"stars", 4}}; }, true},
-        {"a score below 0", [&](rt::Json& store) { levels(store)["3"] = {{"score", -5}}; }, true},
+        {"four stars",
+         [&](rt::Json& store) {
+             levels(store)["3"] = {{"score", 5}, {"stars", 4}};
+         },
+         true},
+        {"a score below 0",
+         [&](rt::Json& store) {
+             levels(store)["3"] = {{"score", -5}};
+         },
+         true},
         {"an offer below 0",
-         [&](rt::Json& store) { store[key]["localData"]["giftData"] = {{{"id", 2}, {"cost", -9}}}; }, true},
+         [&](rt::Json& store) {
+             store[key]["localData"]["giftData"] = {{{"id", 2}, {"cost", -9}}};
+         },
+         true},
         {"gems twice", [&](rt::Json& store) { attributes(store)["twin:cash"] = 777; }, true},
         {"the settings twice", [](rt::Json& store) { store["twin:systemData"] = store["systemData"]; }, true},
         // What the game writes back must be readable again.
         {"more offers than a store holds once written out in full",
          [&](rt::Json& store) {
              store[key]["localData"]["giftData"] = rt::Json::array();
-             for (int offer = 0; offer < 60'000; ++offer) store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+             for (int offer = 0; offer < 60'000; ++offer)
+                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
          },
          true},
         {"the edges of the ranges",

@@ -39,9 +39,13 @@ TEST_F(LocalStoreTest, KeepsTypesAndOrderAcrossRuns) {
 }
 
 TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
-    const std::string damages[] = {"", "{\"n\": 2, \"fil", "[1]", std::string(4096, '\0'),
+    const std::string damages[] = {"",
+                                   "{\"n\": 2, \"fil",
+                                   "[1]",
+                                   std::string(4096, '\0'),
                                    "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + '}',
-                                   R"({"n": 2, "n": 1})", R"({"n": 2, "list": [{"a": 1, "b": 2, "a": 1}]})"};
+                                   R"({"n": 2, "n": 1})",
+                                   R"({"n": 2, "list": [{"a": 1, "b": 2, "a": 1}]})"};
     int count = 0;
     for (const std::string& damage : damages) {
         save(state(1));

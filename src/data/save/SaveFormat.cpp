@@ -94,7 +94,8 @@ Json writeInts(const Record& record, const IntKey<Record> (&keys)[N]) {
 
 template <class Record, std::size_t N>
 Record readInts(Reader& reader, const Json& stored, const IntKey<Record> (&keys)[N], Record record = {}) {
-    for (const auto& [key, field, range] : keys) record.*field = reader.number(stored, key, range, record.*field);
+    for (const auto& [key, field, range] : keys)
+        record.*field = reader.number(stored, key, range, record.*field);
     return record;
 }
 
@@ -170,7 +171,8 @@ UserData readUser(Reader& reader, const Json& stored) {
     user.url = textField(stored, "url");
     const Json items = objectField(stored, "items");
     for (const auto& [key, count] : items.items()) {
-        if (const int id = foundation::toInt(key)) user.items.put(id, reader.number(count, kAmount).value_or(0));
+        if (const int id = foundation::toInt(key))
+            user.items.put(id, reader.number(count, kAmount).value_or(0));
     }
     user.nextRecoverTime = foundation::realField(stored, "nextRecoverTime", kNoRecovery);
     for (const Json& step : arrayField(stored, "ftue")) {
@@ -282,7 +284,8 @@ std::optional<std::size_t> bytesOf(const std::string& key, const Json& value, Re
     const Json rewritten = read(reader, value);
     if (reader.damaged()) return std::nullopt;
     constexpr std::size_t kQuotesColonAndComma = 4;
-    return key.size() + kQuotesColonAndComma + std::max(rt::toJsonText(value).size(), rt::toJsonText(rewritten).size());
+    return key.size() + kQuotesColonAndComma +
+           std::max(rt::toJsonText(value).size(), rt::toJsonText(rewritten).size());
 }
 
 bool hasTheShapeOfAPlayerRecord(const Json& record) {

@@ -92,7 +92,8 @@ void keepDeviceIdOf(const std::string& key, bool onlyRecord) {
     const bool mended = key.starts_with(kDeviceTag) && rt::device::keepId(key.substr(kDeviceTag.size()));
     if (!mended && !onlyRecord) return;
     rt::log("[Storage] the device id names no record of the save; going on with its {}{}",
-            onlyRecord ? "one record" : "stored player key", mended ? ", and the device keeps its id again" : "");
+            onlyRecord ? "one record" : "stored player key",
+            mended ? ", and the device keeps its id again" : "");
 }
 
 /// The stored player key, else the device identity, else the store's one record.

@@ -114,7 +114,8 @@ bool LocalStore::flush() {
     std::string text = toJsonText(*data_);
     if (text == textOnDisk_ && !failing_) return true;
     // A larger file would be set aside as damage at the next start, so it is never written.
-    if (text.size() > kMostBytes) return failWrite(fmt::format("{} bytes is more than a store may hold", text.size()));
+    if (text.size() > kMostBytes)
+        return failWrite(fmt::format("{} bytes is more than a store may hold", text.size()));
 
     const std::error_code error = writeFileAtomically(file_, text, options_);
     if (error && !failing_) noteFailure(error.message());

@@ -63,8 +63,10 @@ private:
     }
 
     bool put(Json value) {
-        if (open_.empty()) done_ = std::move(value);
-        else open_.back().values.push_back(std::move(value));
+        if (open_.empty())
+            done_ = std::move(value);
+        else
+            open_.back().values.push_back(std::move(value));
         return true;
     }
 
