@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include "data/save/SaveRecords.h"
 
+#include "data/save/SaveRecords.h"
 #include "runtime/core/Json.h"
 
 // The stored form of the save's records, which is also the form that the game server is sent.
