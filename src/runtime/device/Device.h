@@ -12,7 +12,7 @@ namespace rt::device {
 std::optional<std::string> id();
 
 /// Makes `id`, sixteen hexadecimal digits, this device's from now on, and keeps it. False when it is no
-/// id, or this program only reads the id.
+/// id, this program only reads the id, or neither copy can be written.
 bool keepId(const std::string& id);
 
 /// For a program that finds its save held by another running one, which keeps the id: from now on the id
