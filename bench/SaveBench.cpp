@@ -2,10 +2,12 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
 #include "runtime/store/FileDescriptor.h"
+#include "runtime/store/LocalStore.h"
 #include "support/Harness.h"
 
 namespace {
@@ -51,5 +53,25 @@ void SaveFullPlayer(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(SaveFullPlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Opens a store of 350,000 top-level keys, as many as fit in one: the time that a start waits for it.
+void OpenWideStore(benchmark::State& state) {
+    const support::Harness harness;
+    constexpr int kKeys = 350'000;
+    rt::Json wide = rt::Json::object();
+    for (int key = 0; key < kKeys; ++key)
+        wide.get_ref<rt::Json::object_t&>().emplace_back(std::to_string(key), 0);
+    const std::string bytes = wide.dump();
+    const rt::Path file = rt::storagePath("wide.save");
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!writeAndSync(file, bytes)) state.SkipWithError("cannot write");
+        state.ResumeTiming();
+        const rt::LocalStore store(file);
+        benchmark::DoNotOptimize(store.file());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(OpenWideStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "data/save/Storage.h"
 
+#include <regex>
 #include <set>
 
 #include "data/PlayerFixture.h"
 #include "data/levels/LevelDataManager.h"
 #include "data/tables/LotteryKit.h"
 #include "runtime/core/Clock.h"
+#include "runtime/device/Device.h"
 #include "runtime/store/LocalStore.h"
 
 namespace data {
@@ -124,6 +126,56 @@ TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
     EXPECT_EQ(user().getCurrentCash(), 9);
 }
 
+std::string upperCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsMended) {
+    user().setMaxLevel(7);
+    const rt::Json sound = storeOnDisk();
+    const std::string key = Storage::getCurrentId();
+    const std::string id = key.substr(2);
+    const struct {
+        const char* what;
+        std::string inFiles;
+        std::string storedKey;  ///< `currentID`
+        std::string recordKey;
+        bool logged;
+    } cases[] = {
+        {"empty files", "", "", key, true},
+        {"another id", "fedcba9876543210\n", "", key, true},
+        {"the id in upper case", upperCase(id) + "\n", "", key, false},
+        {"empty files and a stored player key", "", key, key, true},
+        {"the record's key in upper case", "", "", upperCase(key), true},
+    };
+    for (const auto& [what, inFiles, storedKey, recordKey, logged] : cases) {
+        rt::Json store = sound;
+        if (!storedKey.empty()) store["currentID"] = storedKey;
+        store[recordKey] = sound[key];
+        if (recordKey != key) store.erase(key);
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        for (const char* file : {"device-id", "device-id.bak"})
+            support::writeFile(harness.folders().storage / file, inFiles);
+        const std::size_t logFrom = harness.log().size();
+        harness.start();
+        load();
+        EXPECT_EQ(user().getMaxLevel(), 7) << what;
+        EXPECT_EQ(rt::device::id(), id) << what;
+        const auto lines =
+            std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom), harness.log().end(),
+                          [](const std::string& line) { return line.find("names no record") != line.npos; });
+        EXPECT_EQ(lines, logged ? 1 : 0) << what;
+        for (const char* file : {"device-id", "device-id.bak"}) {
+            EXPECT_EQ(upperCase(rt::readFile(rt::storagePath(file)).value()), upperCase(id + "\n")) << what;
+        }
+        killAndLoad();
+        EXPECT_EQ(user().getMaxLevel(), 7) << what;
+        EXPECT_EQ(storeOnDisk().size(), store.size()) << what << ": no record is added";
+    }
+}
+
 TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     const rt::Path id = rt::storagePath("device-id");
     const rt::Path copy = rt::storagePath("device-id.bak");
@@ -153,9 +205,9 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     startOnPatchedSave(rt::Json::parse(R"({
       "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},
       "localData": {
-          "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": 1e99, "nk": 5,
+          "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": "ten", "nk": 5,
                     "items": {"139": "x", "129": 3}, "ftue": [1, null, 2], "nextRecoverTime": {}},
-          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": -9}], "libaodata": [],
+          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": "free"}], "libaodata": [],
           "firstPay": true, "cw": "yes", "systemDate": [2026], "lotteryTime": "soon"}})"));
     load();
 
@@ -182,6 +234,8 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
     const rt::Json sound = storeOnDisk();
     const std::string lastGood = rt::readFile(saveFile().string() + ".bak").value();
     const std::string key = Storage::getCurrentId();
+    const auto attributes = [&](rt::Json& store) -> rt::Json& { return store[key]["localData"]["uData"]; };
+    const auto levels = [&](rt::Json& store) -> rt::Json& { return store[key]["serverData"]["lvData"]; };
     const struct {
         const char* what;
         std::function<void(rt::Json&)> change;
@@ -197,6 +251,46 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         {"attributes of text", [&](rt::Json& store) { store[key]["localData"]["uData"] = "x"; }, true},
         {"a second record of a number", [](rt::Json& store) { store["guest"] = 2; }, true},
         {"a player key of a number", [](rt::Json& store) { store["currentID"] = 3; }, true},
+        // A number that play never leaves in its place, and a key twice in one object.
+        {"gems below 0", [&](rt::Json& store) { attributes(store)["cash"] = -1; }, true},
+        {"gems of 2^64", [&](rt::Json& store) { attributes(store)["cash"] = 18446744073709551616.0; }, true},
+        {"half a gem", [&](rt::Json& store) { attributes(store)["cash"] = 1.5; }, true},
+        {"a life cap of 1e99", [&](rt::Json& store) { attributes(store)["max_energy"] = 1e99; }, true},
+        {"level 0", [&](rt::Json& store) { attributes(store)["max_level"] = 0; }, true},
+        {"goods below 0", [&](rt::Json& store) { attributes(store)["items"]["139"] = -1; }, true},
+        {"four stars",
+         [&](rt::Json& store) {
+             levels(store)["3"] = {{"score", 5}, {"stars", 4}};
+         },
+         true},
+        {"a score below 0",
+         [&](rt::Json& store) {
+             levels(store)["3"] = {{"score", -5}};
+         },
+         true},
+        {"an offer below 0",
+         [&](rt::Json& store) {
+             store[key]["localData"]["giftData"] = {{{"id", 2}, {"cost", -9}}};
+         },
+         true},
+        {"gems twice", [&](rt::Json& store) { attributes(store)["twin:cash"] = 777; }, true},
+        {"the settings twice", [](rt::Json& store) { store["twin:systemData"] = store["systemData"]; }, true},
+        // What the game writes back must be readable again.
+        {"more offers than a store holds once written out in full",
+         [&](rt::Json& store) {
+             store[key]["localData"]["giftData"] = rt::Json::array();
+             for (int offer = 0; offer < 60'000; ++offer)
+                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+         },
+         true},
+        {"the edges of the ranges",
+         [&](rt::Json& store) {
+             attributes(store)["energy"] = 0;
+             attributes(store)["max_energy"] = 1;
+             attributes(store)["items"]["139"] = 0;
+             levels(store)["3"] = {{"score", 2147483647}, {"stars", 3}};
+         },
+         false},
         // What a first start has written before the player is loaded, and the other keys of a save.
         {"the settings alone", [&](rt::Json& store) { store.erase(key); }, false},
         {"a player key and a promotion time",
@@ -211,7 +305,9 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         rt::Json store = sound;
         change(store);
         harness.kill();
-        support::writeFile(saveFile(), store.dump());
+        // A key named "twin:NAME" repeats NAME.
+        const std::string text = std::regex_replace(store.dump(), std::regex("\"twin:"), "\"");
+        support::writeFile(saveFile(), text);
         const std::size_t logFrom = harness.log().size();
         harness.start();
         load();
@@ -224,8 +320,7 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
                                          });
         EXPECT_EQ(lines, damage ? 1 : 0) << what;
         if (damage) {
-            EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)),
-                      store.dump())
+            EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)), text)
                 << what;
         }
         user().setItems(15, 1);  // a write, which must not replace the last good copy with the damage

@@ -39,8 +39,13 @@ TEST_F(LocalStoreTest, KeepsTypesAndOrderAcrossRuns) {
 }
 
 TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
-    const std::string damages[] = {"", "{\"n\": 2, \"fil", "[1]", std::string(4096, '\0'),
-                                   "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + '}'};
+    const std::string damages[] = {"",
+                                   "{\"n\": 2, \"fil",
+                                   "[1]",
+                                   std::string(4096, '\0'),
+                                   "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + '}',
+                                   R"({"n": 2, "n": 1})",
+                                   R"({"n": 2, "list": [{"a": 1, "b": 2, "a": 1}]})"};
     int count = 0;
     for (const std::string& damage : damages) {
         save(state(1));
@@ -63,6 +68,34 @@ TEST_F(LocalStoreTest, AFileLargerThanAnyStoreIsSetAsideUnreadAndTheLastGoodCopy
     EXPECT_EQ(reopened(), state(1));
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged1"), kHundredGigabytes);
     EXPECT_TRUE(harness.logged("game.save cannot be read"));
+}
+
+TEST_F(LocalStoreTest, ATreeLargerThanAnyStoreIsNotWrittenAndTheLastGoodCopyStays) {
+    save(state(1));
+    LocalStore store(file);
+    int told = 0;
+    store.whenUnwritable([&] { ++told; });
+    store.data()["filler"] = std::string(LocalStore::kMostBytes, 'x');
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(harness.logged("more than a store may hold"));
+    EXPECT_EQ(reopened(), state(1));
+
+    store.data() = state(2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, AWideObjectIsReadWhole) {
+    constexpr int kKeys = 350'000;  // the most that fit in a store
+    Json wide = Json::object();
+    for (int key = 0; key < kKeys; ++key)
+        wide.get_ref<Json::object_t&>().emplace_back(std::to_string(key), key % 2);
+    support::writeFile(file, wide.dump());
+    const Json read = reopened();
+    EXPECT_EQ(read, wide);
+    EXPECT_FALSE(harness.logged("cannot be read"));
 }
 
 TEST_F(LocalStoreTest, ASecondGameReadsButNeverWrites) {

@@ -354,9 +354,9 @@ TEST_F(MutationTest, ADamagedSaveKeepsWhatTheDamageMissed) {
     forEachSeed([&](Random& random, int round) {
         const std::string damaged = damage<damageJson>(before.dump(), random, round);
         support::writeFile(file, damaged);
+        startToMap();
         std::optional<Json> readable = rt::parseJsonObject(damaged);
         if (readable && !data::hasTheShapeOfASave(*readable)) readable.reset();  // as bad as broken bytes
-        startToMap();
         const data::User& user = data::user();
         if (!readable) {
             // The last good copy holds the whole player.

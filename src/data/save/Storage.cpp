@@ -1,5 +1,7 @@
 #include "data/save/Storage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "app/MainValue.h"
@@ -68,6 +70,44 @@ SystemData& settings() {
     return *live;
 }
 
+/// Ids differ by their value alone, not by the case of their letters.
+bool sameId(std::string_view one, std::string_view other) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(one, other, {}, lower, lower);
+}
+
+/// The key of the stored record that `id` names; nothing when there is none.
+std::optional<std::string> recordOf(const rt::Json& store, std::string_view id) {
+    if (store.contains(id)) return std::string(id);
+    for (const auto& [key, value] : store.items()) {
+        if (isPlayerKey(key) && sameId(key, id)) return key;
+    }
+    return std::nullopt;
+}
+
+/// The player's record was reached through another key than the device identity, as after the loss of both
+/// copies of the device id: the device takes the id of the record's key again.
+void keepDeviceIdOf(const std::string& key, bool onlyRecord) {
+    constexpr std::string_view kDeviceTag = "A-";
+    const bool mended = key.starts_with(kDeviceTag) && rt::device::keepId(key.substr(kDeviceTag.size()));
+    if (!mended && !onlyRecord) return;
+    rt::log("[Storage] the device id names no record of the save; going on with its {}{}",
+            onlyRecord ? "one record" : "stored player key",
+            mended ? ", and the device keeps its id again" : "");
+}
+
+/// The stored player key, else the device identity, else the store's one record.
+std::string choosePlayerKey(const rt::Json& store) {
+    const std::string stored = foundation::textField(store, kCurrentIdKey);
+    const std::string identity = foundation::DriverUtil::getAndroidUIID();
+    const std::optional<std::string> ofIdentity = recordOf(store, identity);
+    if (stored.empty() && ofIdentity) return *ofIdentity;
+    const std::optional<std::string> found = stored.empty() ? onlyPlayerKey(store) : recordOf(store, stored);
+    if (!found) return stored.empty() ? identity : stored;
+    if (!ofIdentity) keepDeviceIdOf(*found, stored.empty());
+    return *found;
+}
+
 double now() {
     return static_cast<double>(rt::wallMillis());
 }
@@ -77,8 +117,7 @@ double now() {
 void Storage::init() {
     // The game that holds the store makes the device id; a second one must not write its own over it.
     if (save().store.heldElsewhere()) rt::device::onlyReadId();
-    std::string key = foundation::textField(root(), kCurrentIdKey);
-    if (key.empty()) key = foundation::DriverUtil::getAndroidUIID();
+    std::string key = choosePlayerKey(root());
     if (key != save().playerKey) save().player.reset();
     save().playerKey = std::move(key);
 }

@@ -1,6 +1,7 @@
 #include "runtime/device/Device.h"
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "runtime/core/Files.h"
@@ -18,12 +19,17 @@ constexpr std::size_t kIdLength = 16;
 /// The id is the key to the player's progress, so one damaged file must not lose it.
 constexpr const char* kIdFiles[] = {"device-id", "device-id.bak"};
 
+/// The id in the form that the files hold, whatever the case of its digits; nothing when it is none.
+std::optional<std::string> asId(std::string text) {
+    if (text.size() != kIdLength || text.find_first_not_of("0123456789abcdefABCDEF") != text.npos)
+        return std::nullopt;
+    std::ranges::transform(text, text.begin(), [](unsigned char digit) { return std::tolower(digit); });
+    return text;
+}
+
 std::optional<std::string> readId(const char* name) {
     constexpr std::uintmax_t kMostBytes = 64;  // the id and a line's end, with room to spare
-    const std::string text = readFile(storagePath(name), kMostBytes).value_or("").substr(0, kIdLength);
-    if (text.size() != kIdLength || text.find_first_not_of("0123456789abcdef") != text.npos)
-        return std::nullopt;
-    return text;
+    return asId(readFile(storagePath(name), kMostBytes).value_or("").substr(0, kIdLength));
 }
 
 /// Not from the application's random source, whose sequence must not depend on whether this is a first start.
@@ -46,10 +52,17 @@ struct Identity {
             return;
         }
         const std::string wanted = id ? *id : newId();
+        id = keep(wanted) ? std::optional(wanted) : std::nullopt;
+    }
+
+    /// Writes the id over either copy that holds another. True when one of them holds it.
+    static bool keep(const std::string& wanted) {
+        bool kept = false;
         for (const char* name : kIdFiles) {
-            if (readId(name) == wanted || !writeFileAtomically(storagePath(name), wanted + '\n')) id = wanted;
+            if (readId(name) == wanted || !writeFileAtomically(storagePath(name), wanted + '\n')) kept = true;
         }
-        if (!id) log("[Device] cannot keep a device id in {}", storagePath().string());
+        if (!kept) log("[Device] cannot keep a device id in {}", storagePath().string());
+        return kept;
     }
 };
 
@@ -57,6 +70,13 @@ struct Identity {
 
 std::optional<std::string> id() {
     return scoped<Identity>().id;
+}
+
+bool keepId(const std::string& id) {
+    const std::optional<std::string> kept = asId(id);
+    if (!kept || !scoped<IdKeeping>().mayWrite || !Identity::keep(*kept)) return false;
+    scoped<Identity>().id = kept;
+    return true;
 }
 
 void onlyReadId() {

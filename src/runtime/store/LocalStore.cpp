@@ -113,12 +113,21 @@ bool LocalStore::flush() {
     }
     std::string text = toJsonText(*data_);
     if (text == textOnDisk_ && !failing_) return true;
+    // A larger file would be set aside as damage at the next start, so it is never written.
+    if (text.size() > kMostBytes)
+        return failWrite(fmt::format("{} bytes is more than a store may hold", text.size()));
 
     const std::error_code error = writeFileAtomically(file_, text, options_);
     if (error && !failing_) noteFailure(error.message());
     failing_ = static_cast<bool>(error);
     textOnDisk_ = std::move(text);
     return !failing_;
+}
+
+bool LocalStore::failWrite(const std::string& reason) {
+    if (!failing_) noteFailure(reason);
+    failing_ = true;
+    return false;
 }
 
 void LocalStore::whenUnwritable(Callback tell) {

@@ -32,7 +32,8 @@ public:
     /// The live tree, an object. Adding a key to an object invalidates references to that object's members.
     Json& data() { return *data_; }
 
-    /// Writes the tree if it has changed. True when the disk holds it.
+    /// Writes the tree if it has changed. True when the disk holds it. A tree whose text would be larger
+    /// than `kMostBytes` is not written, and the flush fails as a failed write does.
     bool flush();
 
     /// True when another running program had the store open first; this one then writes nothing.
@@ -58,6 +59,8 @@ private:
     /// What became of the file, for the log.
     std::string setAside(const Path& file);
     void noteFailure(const std::string& reason);
+    /// Leaves the disk as it is, as a failed write would.
+    bool failWrite(const std::string& reason);
 
     Path file_;
     Soundness isSound_;

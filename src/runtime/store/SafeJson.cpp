@@ -1,5 +1,6 @@
 #include "runtime/store/SafeJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -12,18 +13,94 @@ struct Absent {
     Json value;
 };
 
+/// Two members of one object under the same key leave it open which one is meant.
+bool hasRepeatedKeys(const std::vector<std::string>& keys) {
+    std::vector<std::string_view> sorted(keys.begin(), keys.end());
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) != sorted.end();
+}
+
+/// Builds the tree in time and memory linear in the text. A member is added to its object only once the
+/// object is complete, since searching it for the key, or growing it member by member, is not.
+class TreeBuilder {
+public:
+    using Number = Json::number_float_t;
+
+    bool null() { return put(nullptr); }
+    bool boolean(bool value) { return put(value); }
+    bool number_integer(Json::number_integer_t value) { return put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(value); }
+    bool number_float(Number value, const std::string&) { return put(value); }
+    bool string(std::string& value) { return put(std::move(value)); }
+    bool binary(Json::binary_t&) { return false; }
+
+    bool start_object(std::size_t) { return open(true); }
+    bool key(std::string& key) {
+        open_.back().keys.push_back(std::move(key));
+        return true;
+    }
+    bool end_object();
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array();
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    std::optional<Json> take() { return std::move(done_); }
+
+private:
+    static constexpr std::size_t kMaxDepth = 64;  ///< deeper than is safe to copy
+
+    struct Open {
+        bool isObject = false;
+        std::vector<std::string> keys;
+        std::vector<Json> values;
+    };
+
+    bool open(bool isObject) {
+        if (open_.size() >= kMaxDepth) return false;
+        open_.push_back({.isObject = isObject});
+        return true;
+    }
+
+    bool put(Json value) {
+        if (open_.empty())
+            done_ = std::move(value);
+        else
+            open_.back().values.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Open> open_;
+    std::optional<Json> done_;
+};
+
+bool TreeBuilder::end_object() {
+    Open finished = std::move(open_.back());
+    open_.pop_back();
+    if (hasRepeatedKeys(finished.keys)) return false;
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(finished.keys.size());
+    for (std::size_t i = 0; i < finished.keys.size(); ++i)
+        members.emplace_back(std::move(finished.keys[i]), std::move(finished.values[i]));
+    return put(std::move(object));
+}
+
+bool TreeBuilder::end_array() {
+    Json array = Json::array();
+    array.get_ref<Json::array_t&>() = std::move(open_.back().values);
+    open_.pop_back();
+    return put(std::move(array));
+}
+
 }  // namespace
 
 std::optional<Json> parseJsonObject(std::string_view text) {
-    constexpr int kMaxDepth = 64;
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > kMaxDepth;
-        return !tooDeep;
-    };
-    Json value = Json::parse(text, watchDepth, false);
-    if (tooDeep || !value.is_object()) return std::nullopt;
-    return std::make_optional<Json>(std::move(value));
+    TreeBuilder builder;
+    if (!Json::sax_parse(text, &builder)) return std::nullopt;
+    std::optional<Json> value = builder.take();
+    if (!value || !value->is_object()) return std::nullopt;
+    return value;
 }
 
 std::string toJsonText(const Json& value) {

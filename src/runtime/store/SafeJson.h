@@ -11,7 +11,8 @@
 /// Ways into and out of JSON that never throw, whatever the data.
 namespace rt {
 
-/// Nothing unless the text is one object, nested no deeper than is safe to copy.
+/// Nothing unless the text is one object, nested no deeper than is safe to copy, and no object in it has
+/// a key twice. Linear in the length of the text.
 std::optional<Json> parseJsonObject(std::string_view text);
 
 /// Compact text; bytes that are not UTF-8 become U+FFFD.
