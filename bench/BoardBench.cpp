@@ -55,3 +55,25 @@ void BoardInLargeBlast(benchmark::State& state) {
 BENCHMARK(BoardInLargeBlast)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+/// Sets up and clears a clear level of as many lines of plain blocks as the argument says. The time per line
+/// stays the same from the tallest shipped map to the tallest a board can hold and past it, so a level's load
+/// grows with its size, not with its square.
+void BoardOfManyLines(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    treasure::Level level{.starScore = {1'000'000, 1'000'000, 1'000'000}};
+    level.data.assign(lines, {1, 2, 4, 8, 16, 1, 2, 4, 8});
+    support::BoardStage stage;
+    for (auto _ : state) {
+        stage.show(level);
+        stage.core().Clear();
+    }
+    state.counters["seconds_per_100_lines"] =
+        benchmark::Counter(static_cast<double>(lines) / 100,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BoardOfManyLines)->Arg(33)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -15,12 +15,13 @@ constexpr int kHostileSide = 30000;
 enum class Format { Png, Jpeg };
 
 std::string encode(const Bitmap& bitmap, Format format) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(bitmap.data()), bitmap.width(), bitmap.height(), 32, bitmap.width() * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.data()), bitmap.width(),
+                                           bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     std::string bytes(1 << 16, '\0');
     SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const int failed = format == Format::Png ? IMG_SavePNG_RW(surface, out, 0) : IMG_SaveJPG_RW(surface, out, 0, 90);
+    const int failed =
+        format == Format::Png ? IMG_SavePNG_RW(surface, out, 0) : IMG_SaveJPG_RW(surface, out, 0, 90);
     bytes.resize(failed ? 0 : static_cast<std::size_t>(SDL_RWtell(out)));
     SDL_RWclose(out);
     SDL_FreeSurface(surface);
@@ -49,7 +50,8 @@ std::string claimingHugeSize(std::string bytes, std::string_view where) {
         const std::size_t frame = bytes.find("\xFF\xC0");
         putBigEndian(bytes, frame + 5, 2, kHostileSide), putBigEndian(bytes, frame + 7, 2, kHostileSide);
     }
-    if (where == "gif screen") putLittleEndian16(bytes, 6, kHostileSide), putLittleEndian16(bytes, 8, kHostileSide);
+    if (where == "gif screen")
+        putLittleEndian16(bytes, 6, kHostileSide), putLittleEndian16(bytes, 8, kHostileSide);
     if (where == "gif frame") {
         const std::size_t frame = bytes.find(',');
         putLittleEndian16(bytes, frame + 5, kHostileSide), putLittleEndian16(bytes, frame + 7, kHostileSide);
