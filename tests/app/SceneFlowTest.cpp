@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Language.h"
 #include "app/MainValue.h"
 #include "app/load/LoadingManager.h"
@@ -72,6 +74,28 @@ TEST(SceneFlow, ALevelThatCannotBeReadLeavesThePlayerOnTheMap) {
 
     game.restartToMap();
     EXPECT_EQ(data::user().getLife(), 10);
+}
+
+TEST(SceneFlow, ARefusedLevelFileSaysWhyOnceAStart) {
+    GameHarness game({.maxLevel = 25});
+    support::writeFile(rt::storagePath("5.json"), R"({"data": "none"})");
+    const auto linesSaid = [&] {
+        return std::ranges::count_if(game.log(), [](const std::string& line) {
+            return line.find("5.json") != std::string::npos &&
+                   line.find("using the shipped copy") != std::string::npos;
+        });
+    };
+    for (int run = 1; run <= 2; ++run) {
+        run == 1 ? game.toMap() : game.restartToMap();
+        mainValue().setSELECTED_LEVEL(5);
+        mainValue().mxPanelManager->addStartPanel();
+        game.settle();
+        game.tapButton(Language::getLanguage("button_play"));
+        game.waitForLevel();
+        EXPECT_EQ(mainValue().CURRENT_SCENE, "game_scene");
+        EXPECT_EQ(linesSaid(), run);
+        controller().exitGame();
+    }
 }
 
 TEST(SceneFlow, ADownloadedLevelWinsUnlessItIsDamaged) {

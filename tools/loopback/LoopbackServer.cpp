@@ -17,7 +17,7 @@ using rt::Json;
 constexpr const char* kAddress = "127.0.0.1";
 constexpr int kThreads = 16;
 constexpr auto kTricklePause = std::chrono::milliseconds(10);
-constexpr std::size_t kUnsizedPiece = 1 << 10;
+constexpr std::size_t kUnsizedPiece = 16 << 10;
 
 /// Answers a command; `id` names the call.
 using Script = std::function<Response(const std::string& id, const Json& command)>;

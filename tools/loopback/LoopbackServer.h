@@ -17,7 +17,7 @@ enum class Delivery {
     Silent,
     /// One byte at a time, with a pause after each.
     Trickle,
-    /// In pieces of 1 KiB with a pause after each, and with no length announced, so that only the bytes
+    /// In pieces of 16 KiB with a pause after each, and with no length announced, so that only the bytes
     /// themselves can tell the client how large the body is.
     Unsized,
 };
