@@ -50,7 +50,7 @@ struct FileUtil {
             try {
                 return read(name, true);
             } catch (const DataFileError& error) {
-                rt::log("[FileUtil] {}; using the shipped copy", error.what());
+                rt::log("[FileUtil] {}; using the shipped copy", rt::clipped(error.what()));
             }
         }
         return read(shippedPath, false);

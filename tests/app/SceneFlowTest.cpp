@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/Language.h"
 #include "app/MainValue.h"
@@ -14,6 +15,8 @@
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
 #include "data/save/Storage.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Json.h"
 #include "support/GameHarness.h"
 
 namespace app {
@@ -78,7 +81,11 @@ TEST(SceneFlow, ALevelThatCannotBeReadLeavesThePlayerOnTheMap) {
 
 TEST(SceneFlow, ARefusedLevelFileSaysWhyOnceAStart) {
     GameHarness game({.maxLevel = 25});
-    support::writeFile(rt::storagePath("5.json"), R"({"data": "none"})");
+    // Refused for a key that is far too long to be logged whole.
+    rt::Json level = rt::Json::parse(rt::readFile(rt::applicationPath("Level/5.json")).value());
+    level["dropdown"] = true;
+    level["random"] = {{std::string(100 << 10, 'k'), 1}};
+    support::writeFile(rt::storagePath("5.json"), level.dump());
     const auto linesSaid = [&] {
         return std::ranges::count_if(game.log(), [](const std::string& line) {
             return line.find("5.json") != std::string::npos &&
@@ -94,6 +101,7 @@ TEST(SceneFlow, ARefusedLevelFileSaysWhyOnceAStart) {
         game.waitForLevel();
         EXPECT_EQ(mainValue().CURRENT_SCENE, "game_scene");
         EXPECT_EQ(linesSaid(), run);
+        EXPECT_LT(std::ranges::max(game.log(), {}, &std::string::size).size(), 4096u + 100);
         controller().exitGame();
     }
 }

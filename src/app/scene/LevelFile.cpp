@@ -19,6 +19,11 @@ void refuse(const std::string& name, std::string_view why) {
     if (rt::scoped<Refused>().insert(name).second) rt::log("[LevelFile] {}", why);
 }
 
+/// Why a copy is refused, which can quote the file.
+std::string reasonOf(const DataFileError& error) {
+    return rt::clipped(error.what());
+}
+
 std::string fileName(int level) {
     return fmt::format("{}.json", level);
 }
@@ -37,7 +42,7 @@ std::optional<treasure::Level> readNamed(const std::string& name) {
         try {
             return readCopy(name, true);
         } catch (const DataFileError& error) {
-            refusal = error.what();
+            refusal = reasonOf(error);
         }
     }
     try {
@@ -45,7 +50,7 @@ std::optional<treasure::Level> readNamed(const std::string& name) {
         if (!refusal.empty()) refuse(name, refusal + "; using the shipped copy");
         return level;
     } catch (const DataFileError& error) {
-        refuse(name, refusal.empty() ? error.what() : refusal + "; " + error.what());
+        refuse(name, refusal.empty() ? reasonOf(error) : refusal + "; " + reasonOf(error));
         return std::nullopt;
     }
 }
@@ -68,7 +73,7 @@ bool LevelFile::hasPlayableDownload(int level) {
         if (treasure::Level::parse(FileUtil::readStorageText(name), problem)) return true;
         throw DataFileError(rt::storagePath(name), problem);
     } catch (const DataFileError& error) {
-        refuse(name, error.what());
+        refuse(name, reasonOf(error));
         return false;
     }
 }

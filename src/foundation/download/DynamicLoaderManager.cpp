@@ -13,8 +13,6 @@ namespace foundation {
 namespace {
 
 constexpr int kMostRefetches = 2;
-/// A reason can quote the file, and a hostile one would fill the log.
-constexpr std::size_t kMostLoggedReason = 300;
 
 }  // namespace
 
@@ -29,8 +27,7 @@ std::string DynamicLoaderManager::SERVER_URL() {
 void DynamicLoaderManager::addURL(const std::string& name, std::string url, Check check,
                                   std::size_t mostBytes) {
     if (!rt::isBareFileName(name))
-        return rt::log("[DynamicLoaderManager] \"{}\" is not a bare file name",
-                       rt::clipped(name, kMostLoggedReason));
+        return rt::log("[DynamicLoaderManager] \"{}\" is not a bare file name", rt::clipped(name));
     queue_.put(name, {std::move(url), std::move(check), mostBytes});
 }
 
@@ -119,7 +116,8 @@ void DynamicLoaderManager::onWritten(const std::string& name, std::size_t bytes,
 }
 
 void DynamicLoaderManager::giveUp(const std::string& name, std::string_view reason) {
-    rt::log("[DynamicLoaderManager] {} is not stored: {}", name, rt::clipped(reason, kMostLoggedReason));
+    // The reason can quote the file, which a hostile server makes as long as it likes.
+    rt::log("[DynamicLoaderManager] {} is not stored: {}", name, rt::clipped(reason));
     end(false);
 }
 
