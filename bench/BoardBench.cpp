@@ -5,6 +5,7 @@
 #include "runtime/display/Painter.h"
 #include "runtime/display/Stage.h"
 #include "support/BoardStage.h"
+#include "treasure/view/GameView.h"
 
 namespace {
 
@@ -53,5 +54,31 @@ void BoardInLargeBlast(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(quads);
 }
 BENCHMARK(BoardInLargeBlast)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// Sets up, shows for one frame and clears a clear level of as many lines of plain blocks as the argument
+/// says; the slide over a tall map that follows the set-up is play, not load, and is left out. The time per
+/// line stays the same from the tallest shipped map to the tallest a board can hold and past it, so a level's
+/// load grows with its size, not with its square.
+void BoardOfManyLines(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    treasure::Level level{.starScore = {1'000'000, 1'000'000, 1'000'000}};
+    level.data.assign(lines, {1, 2, 4, 8, 16, 1, 2, 4, 8});
+    support::BoardStage stage;
+    treasure::GameView::randomArray() = treasure::kColours;
+    for (auto _ : state) {
+        stage.core().init();
+        stage.core().SetMap(level);
+        stage.frames();
+        stage.core().Clear();
+    }
+    state.counters["seconds_per_100_lines"] =
+        benchmark::Counter(static_cast<double>(lines) / 100,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BoardOfManyLines)->Arg(33)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,6 +68,10 @@ XmlDocument FileUtil::readStorageXML(const std::string& filePath) {
     return parseXml(rt::storagePath(filePath));
 }
 
+std::string FileUtil::readStorageText(const std::string& filePath) {
+    return bytesOf(rt::storagePath(filePath));
+}
+
 XmlDocument FileUtil::readDataXML(const std::string& shippedPath, const XmlCheck& check) {
     return readPreferringDownload(shippedPath, [&](const std::string& path, bool downloaded) {
         return parseXml(downloaded ? rt::storagePath(path) : rt::applicationPath(path), check);

@@ -41,6 +41,9 @@ struct FileUtil {
     static const rt::Json& readJSON(const std::string& filePath);
     static const rt::Json& readStrorageJSON(const std::string& filePath);
 
+    /// The bytes of a file of the storage folder, under the same bound as every data file.
+    static std::string readStorageText(const std::string& filePath);
+
     static bool exists(const rt::Path& file) { return rt::fileExists(file); }
 
     /// What `read(path, downloaded)` makes of a file's downloaded copy; of the shipped copy when there is
@@ -52,7 +55,7 @@ struct FileUtil {
             try {
                 return read(name, true);
             } catch (const DataFileError& error) {
-                rt::log("[FileUtil] {}; using the shipped copy", error.what());
+                rt::log("[FileUtil] {}; using the shipped copy", rt::clipped(error.what()));
             }
         }
         return read(shippedPath, false);

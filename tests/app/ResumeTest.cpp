@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "app/MainValue.h"
 #include "app/load/LoadingManager.h"
 #include "app/scene/GameController.h"
@@ -9,6 +14,8 @@
 #include "data/save/Storage.h"
 #include "level/screen/GameUI.h"
 #include "runtime/core/Application.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Json.h"
 #include "support/GameHarness.h"
 #include "treasure/view/GameCore.h"
 #include "treasure/view/GameView.h"
@@ -123,18 +130,34 @@ TEST_F(ResumeTest, ADecidedLevelStoresNoSnapshot) {
     EXPECT_FALSE(snapshotStored());
 }
 
-TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedAndDropped) {
+TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedOnceAndDropped) {
+    constexpr int kDownloadedOnly = 321;
+    const auto tallBoard = [](treasure::Snapshot snapshot) {
+        snapshot.data.resize(treasure::MostMapLines + 1, snapshot.data.back());
+        return snapshot;
+    };
+    rt::Json tallLevel = rt::Json::parse(rt::readFile(rt::applicationPath("Level/12.json")).value());
+    tallLevel["data"] = tallBoard(played).data;
+    support::writeFile(rt::storagePath(fmt::format("{}.json", kDownloadedOnly)), tallLevel.dump());
+
     treasure::Snapshot noBoard = played;
     noBoard.data.clear();
     treasure::Snapshot noFile = played;
     noFile.selectLv = 999;
-    for (const auto& snapshot : {noBoard, noFile}) {
+    treasure::Snapshot refusedFile = played;
+    refusedFile.selectLv = kDownloadedOnly;
+    for (const auto& snapshot : {noBoard, noFile, tallBoard(played), refusedFile}) {
         data::LastGameInfo::saveToStorage(snapshot);
         game.kill();
         game.log().clear();
         game.start();
         game.toMap();
-        EXPECT_TRUE(game.logged("the interrupted level"));
+        EXPECT_EQ(std::ranges::count_if(game.log(),
+                                        [](const std::string& line) {
+                                            return line.find("the interrupted level") != std::string::npos;
+                                        }),
+                  1)
+            << snapshot.selectLv;
         EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
         EXPECT_FALSE(LoadingManager::getInstance().isGameLoading());
         EXPECT_FALSE(snapshotStored());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "app/Language.h"
 #include "app/MainValue.h"
 #include "app/load/LoadingManager.h"
@@ -12,6 +15,8 @@
 #include "data/DataManager.h"
 #include "data/levels/LevelDataManager.h"
 #include "data/save/Storage.h"
+#include "runtime/core/Files.h"
+#include "runtime/core/Json.h"
 #include "support/GameHarness.h"
 
 namespace app {
@@ -72,6 +77,33 @@ TEST(SceneFlow, ALevelThatCannotBeReadLeavesThePlayerOnTheMap) {
 
     game.restartToMap();
     EXPECT_EQ(data::user().getLife(), 10);
+}
+
+TEST(SceneFlow, ARefusedLevelFileSaysWhyOnceAStart) {
+    GameHarness game({.maxLevel = 25});
+    // Refused for a key that is far too long to be logged whole.
+    rt::Json level = rt::Json::parse(rt::readFile(rt::applicationPath("Level/5.json")).value());
+    level["dropdown"] = true;
+    level["random"] = {{std::string(100 << 10, 'k'), 1}};
+    support::writeFile(rt::storagePath("5.json"), level.dump());
+    const auto linesSaid = [&] {
+        return std::ranges::count_if(game.log(), [](const std::string& line) {
+            return line.find("5.json") != std::string::npos &&
+                   line.find("using the shipped copy") != std::string::npos;
+        });
+    };
+    for (int run = 1; run <= 2; ++run) {
+        run == 1 ? game.toMap() : game.restartToMap();
+        mainValue().setSELECTED_LEVEL(5);
+        mainValue().mxPanelManager->addStartPanel();
+        game.settle();
+        game.tapButton(Language::getLanguage("button_play"));
+        game.waitForLevel();
+        EXPECT_EQ(mainValue().CURRENT_SCENE, "game_scene");
+        EXPECT_EQ(linesSaid(), run);
+        EXPECT_LT(std::ranges::max(game.log(), {}, &std::string::size).size(), 4096u + 100);
+        controller().exitGame();
+    }
 }
 
 TEST(SceneFlow, ADownloadedLevelWinsUnlessItIsDamaged) {

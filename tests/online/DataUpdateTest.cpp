@@ -157,6 +157,37 @@ TEST_F(DataUpdateTest, AFileThatCannotBeWrittenIsFetchedThreeTimes) {
     EXPECT_EQ(inits(), 1u);
 }
 
+TEST_F(DataUpdateTest, TheDownloadsTogetherStayUnderTheirBoundAtEveryStart) {
+    constexpr std::uintmax_t kBound = 64 << 20;
+    const std::uintmax_t level = shipped("Level/1.json").size();
+    // Left by earlier starts under other names, with room for two more levels; the save, beside them, does
+    // not count.
+    const rt::Path earlier = game.folders().storage / "9000.json";
+    support::writeFile(earlier, "");
+    std::filesystem::resize_file(earlier, kBound - 2 * level);
+    for (int run = 1; run <= 2; ++run) {
+        offerEverything();
+        startToTitle();
+        EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 322);
+        EXPECT_EQ(timesLogged("323.json is not stored: with it the downloaded files would take"), run);
+        EXPECT_FALSE(std::filesystem::exists(game.folders().storage / "323.json"));
+        EXPECT_EQ(inits(), static_cast<std::size_t>(run));
+        game.quit();
+    }
+}
+
+TEST_F(DataUpdateTest, AStoredLevelIsReadUnderTheBoundOfEveryDataFile) {
+    for (const int level : {321, 322}) server.serveResource(fmt::format("level/{}.json", level), {"", 404});
+    support::writeFile(game.folders().storage / "321.json", shipped("Level/1.json"));
+    std::string huge = shipped("Level/1.json");
+    huge.resize(17 << 20, ' ');
+    support::writeFile(game.folders().storage / "322.json", huge);
+    offer(R"({"version": [100, 330, 1]})");
+    start();
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 321);
+    EXPECT_EQ(timesLogged("322.json: missing, unreadable or too large"), 1);
+}
+
 /// The share of the screen that is black.
 double blackShare(const rt::Bitmap& screen) {
     constexpr std::uint32_t kDarkest = 0x10;
@@ -227,19 +258,51 @@ TEST_P(FailedUpdate, ReachesTheTitleAndLeavesASoundNextStart) {
     EXPECT_EQ(downloads().size(), mishap.filesKept);
     EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, mishap.openLevels);
 
+    constexpr std::size_t kLongestLine = 4096 + 100;
+    EXPECT_LT(std::ranges::max(game.log(), {}, &std::string::size).size(), kLongestLine);
+
     settings["serverHost"] = "";
     startToTitle();
     EXPECT_FALSE(game.logged("using the shipped copy"));
 }
 
+/// A sound level file of 9 lines, with these keys put into it.
+std::string levelWith(const rt::Json& keys) {
+    rt::Json level = {{"data", std::vector(9, std::vector(9, 1))}, {"star1", 1}, {"star2", 2}, {"star3", 3}};
+    level.merge_patch(keys);
+    return level.dump();
+}
+
+std::string paddedTo(std::string text, std::size_t bytes) {
+    text.resize(bytes, ' ');
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Mishaps, FailedUpdate,
-    testing::Values(Mishap{"NotFound", "level/323.json", {"", 404}, 322, 2},
-                    Mishap{"Silence", "level/321.json", {.delivery = Delivery::Silent}, 320, 0},
-                    Mishap{"NoLevel", "level/322.json", {R"({"data": []})"}, 321, 1},
-                    Mishap{"CutBody", "ftue.xml", {"<ftue/>       ", 200, Delivery::Cut}, 330, 11},
-                    Mishap{"PageForInfos", "infos_enUS.xml", {"<html><body>Sign in</body></html>"}, 330, 10},
-                    Mishap{"PageForTutorial", "ftue.xml", {"<html><body>Sign in</body></html>"}, 330, 11}),
+    testing::Values(
+        Mishap{"NotFound", "level/323.json", {"", 404}, 322, 2},
+        Mishap{"TooManyLines",
+               "level/322.json",
+               {levelWith({{"data", std::vector(101, std::vector(9, 1))}})},
+               321,
+               1},
+        Mishap{"HugeLevel", "level/322.json", {paddedTo(levelWith(rt::Json::object()), 1 << 20)}, 321, 1},
+        Mishap{"HugeUnsizedLevel",
+               "level/322.json",
+               {paddedTo(levelWith(rt::Json::object()), 1 << 20), 200, Delivery::Unsized},
+               321,
+               1},
+        Mishap{"LongKeyInLevel",
+               "level/322.json",
+               {levelWith({{"dropdown", true}, {"random", {{std::string(100 << 10, 'k'), 1}}}})},
+               321,
+               1},
+        Mishap{"Silence", "level/321.json", {.delivery = Delivery::Silent}, 320, 0},
+        Mishap{"NoLevel", "level/322.json", {R"({"data": []})"}, 321, 1},
+        Mishap{"CutBody", "ftue.xml", {"<ftue/>       ", 200, Delivery::Cut}, 330, 11},
+        Mishap{"PageForInfos", "infos_enUS.xml", {"<html><body>Sign in</body></html>"}, 330, 10},
+        Mishap{"PageForTutorial", "ftue.xml", {"<html><body>Sign in</body></html>"}, 330, 11}),
     testing::PrintToStringParamName());
 
 }  // namespace

@@ -63,6 +63,29 @@ TEST_F(HttpTest, AnythingButAWholeBodyFails) {
     }
 }
 
+TEST_F(HttpTest, ABodyPastItsBoundIsRefusedAsItArrives) {
+    constexpr std::size_t kBound = 4 << 10;
+    const std::string body(4 << 20, 'x');
+    server.serve("/announced", {{body}});
+    server.serve("/unsized", {{.body = body, .delivery = Delivery::Unsized}});
+    server.serve("/fits", {{.body = std::string(kBound, 'y'), .delivery = Delivery::Unsized}});
+    const auto fetchUpTo = [&](const std::string& path) {
+        std::optional<rt::HttpResponse> response;
+        rt::loadUrl(
+            nullptr, server.url(path), [&](const rt::HttpResponse& got) { response = got; }, kBound);
+        harness.awaitIo([&] { return response.has_value(); });
+        return response.value();
+    };
+    for (const char* path : {"/announced", "/unsized"}) {
+        const rt::HttpResponse response = fetchUpTo(path);
+        EXPECT_THAT(response.error, testing::HasSubstr("passes 4096 bytes")) << path;
+        EXPECT_TRUE(response.body.empty()) << path;
+    }
+    // Sent at 16 KiB a pause, the whole body would take more than two seconds.
+    EXPECT_LT(server.trickled(), 64u << 10);
+    EXPECT_EQ(fetchUpTo("/fits").body.size(), kBound);
+}
+
 TEST_F(HttpTest, ADeadOwnerHearsNothingAndAnOpenRequestDoesNotHoldUpTheExit) {
     server.serve("/silent", {{.delivery = Delivery::Silent}});
     auto owner = rt::make<rt::Object>();

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "runtime/net/amf/Amf.h"
@@ -15,6 +17,7 @@ using rt::Json;
 constexpr const char* kAddress = "127.0.0.1";
 constexpr int kThreads = 16;
 constexpr auto kTricklePause = std::chrono::milliseconds(10);
+constexpr std::size_t kUnsizedPiece = 16 << 10;
 
 /// Answers a command; `id` names the call.
 using Script = std::function<Response(const std::string& id, const Json& command)>;
@@ -83,12 +86,27 @@ struct LoopbackServer::State {
         out.status = response.status;
         if (!response.location.empty()) out.set_header("Location", response.location);
         if (response.delivery == Delivery::Trickle) return trickle(response.body, type, out);
+        if (response.delivery == Delivery::Unsized) return sendUnsized(response.body, type, out);
         if (response.delivery != Delivery::Cut) return out.set_content(response.body, type);
         out.set_content_provider(response.body.size(), type,
                                  [response](std::size_t, std::size_t, httplib::DataSink& sink) {
                                      sink.write(response.body.data(), response.body.size() / 2);
                                      return false;
                                  });
+    }
+
+    void sendUnsized(const std::string& body, const char* type, httplib::Response& out) {
+        out.set_chunked_content_provider(type, [this, body](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body.size()) {
+                sink.done();
+                return true;
+            }
+            const std::size_t piece = std::min(kUnsizedPiece, body.size() - offset);
+            const bool sent = sink.write(body.data() + offset, piece);
+            std::unique_lock lock(mutex);
+            trickled += piece;
+            return sent && !wake.wait_for(lock, kTricklePause, [this] { return stopping; });
+        });
     }
 
     void trickle(const std::string& body, const char* type, httplib::Response& out) {

@@ -17,6 +17,9 @@ enum class Delivery {
     Silent,
     /// One byte at a time, with a pause after each.
     Trickle,
+    /// In pieces of 16 KiB with a pause after each, and with no length announced, so that only the bytes
+    /// themselves can tell the client how large the body is.
+    Unsized,
 };
 
 struct Response {
@@ -63,7 +66,7 @@ public:
     std::vector<std::string> requests(const std::string& prefix = {}) const;
     /// The command objects that the gateway has got.
     std::vector<rt::Json> commands() const;
-    /// How many bytes trickling responses have sent so far.
+    /// How many bytes trickling and unsized responses have sent so far.
     std::size_t trickled() const;
 
 private:

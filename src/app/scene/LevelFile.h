@@ -9,11 +9,14 @@ namespace app {
 
 /// Finds, reads and checks the file of a level.
 struct LevelFile {
-    /// The downloaded copy when there is a sound one, else the shipped one. Nothing, with a line in the log,
-    /// when neither can be played. A file is read once a run, so a level that could be read stays readable.
+    /// The downloaded copy when there is a sound one, else the shipped one. Nothing when neither can be
+    /// played. A file is read once a run, so a level that could be read stays readable, and a file that is
+    /// refused says why in one line a run.
     static std::optional<treasure::Level> read(int level);
     /// The same for one quest of a level.
     static std::optional<treasure::Level> readQuest(int level, int questId);
+    /// Whether the level has a downloaded file that can be played. Keeps nothing in memory.
+    static bool hasPlayableDownload(int level);
 };
 
 }  // namespace app

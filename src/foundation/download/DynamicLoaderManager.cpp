@@ -1,5 +1,7 @@
 #include "foundation/download/DynamicLoaderManager.h"
 
+#include <filesystem>
+
 #include "foundation/download/FileLoader.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
@@ -22,14 +24,45 @@ std::string DynamicLoaderManager::SERVER_URL() {
     return rt::settings().serverUrl("/ZBTL/client/demo/mobile_res/");
 }
 
-void DynamicLoaderManager::addURL(const std::string& name, std::string url, Check check) {
+void DynamicLoaderManager::addURL(const std::string& name, std::string url, Check check,
+                                  std::size_t mostBytes) {
     if (!rt::isBareFileName(name))
-        return rt::log("[DynamicLoaderManager] \"{}\" is not a bare file name", name);
-    queue_.put(name, {std::move(url), std::move(check)});
+        return rt::log("[DynamicLoaderManager] \"{}\" is not a bare file name", rt::clipped(name));
+    queue_.put(name, {std::move(url), std::move(check), mostBytes});
+}
+
+void DynamicLoaderManager::setStorageBound(std::uintmax_t mostBytes,
+                                           std::function<bool(const std::string& name)> isDownload) {
+    bound_ = StorageBound{.mostBytes = mostBytes, .isDownload = std::move(isDownload)};
+}
+
+void DynamicLoaderManager::measureStorage() {
+    if (!bound_) return;
+    bound_->stored.clear();
+    bound_->total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(rt::storagePath(), error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code sizeError;
+        const std::uintmax_t bytes = entry.is_regular_file(sizeError) ? entry.file_size(sizeError) : 0;
+        if (sizeError || !bound_->isDownload(name)) continue;
+        bound_->stored[name] = bytes;
+        bound_->total += bytes;
+    }
+}
+
+std::string DynamicLoaderManager::overBound(const std::string& name, std::size_t bytes) const {
+    if (!bound_) return "";
+    const auto kept = bound_->stored.find(name);
+    const std::uintmax_t others = bound_->total - (kept == bound_->stored.end() ? 0 : kept->second);
+    if (others + bytes <= bound_->mostBytes) return "";
+    return fmt::format("with it the downloaded files would take {} bytes, more than {}", others + bytes,
+                       bound_->mostBytes);
 }
 
 void DynamicLoaderManager::loadNext() {
     if (std::exchange(running_, true)) return;
+    measureStorage();
     if (isEmpty()) {
         rt::post(this, [this] { fetch(); });
     } else {
@@ -41,6 +74,7 @@ void DynamicLoaderManager::fetch() {
     if (isEmpty()) return end(true);
     const std::string name = queue_.keys().front();
     const std::string& url = queue_.get(name)->url;
+    const std::size_t mostBytes = queue_.get(name)->mostBytes;
     rt::log("Dynamicload--- {}", url);
 
     const auto onLoaded = [this, name](const FileLoader& loader) {
@@ -49,31 +83,41 @@ void DynamicLoaderManager::fetch() {
     loader_ = FileLoader::load({.urls = {url},
                                 .callback = rt::guard(this, onLoaded),
                                 .failedFun = rt::guard(this, [this] { end(false); }),
-                                .types = FileLoader::TYPE_BINARY});
+                                .types = FileLoader::TYPE_BINARY,
+                                .mostBytes = mostBytes});
 }
 
 void DynamicLoaderManager::write(const std::string& name, const std::string& bytes) {
     const Check& check = queue_.get(name)->check;
     if (const std::string problem = check ? check(bytes) : ""; !problem.empty()) return giveUp(name, problem);
-    rt::AsyncWriter::getInstance().write(this, rt::storagePath(name), bytes,
-                                         [this, name](std::error_code error) { onWritten(name, error); });
+    if (const std::string problem = overBound(name, bytes.size()); !problem.empty())
+        return giveUp(name, problem);
+    rt::AsyncWriter::getInstance().write(
+        this, rt::storagePath(name), bytes,
+        [this, name, size = bytes.size()](std::error_code error) { onWritten(name, size, error); });
     rt::log("DynamicloadComplete--- {}", name);
 }
 
-void DynamicLoaderManager::onWritten(const std::string& name, std::error_code error) {
+void DynamicLoaderManager::onWritten(const std::string& name, std::size_t bytes, std::error_code error) {
     if (!running_) return;  // given up while the file was being written
     if (error) {
         if (refetches_++ == kMostRefetches) return giveUp(name, error.message());
     } else {
         refetches_ = 0;
         queue_.remove(name);
+        if (bound_) {
+            std::uintmax_t& kept = bound_->stored[name];
+            bound_->total = bound_->total - kept + bytes;
+            kept = bytes;
+        }
         rt::log("DynamicWriteComplete--- {}", name);
     }
     fetch();
 }
 
 void DynamicLoaderManager::giveUp(const std::string& name, std::string_view reason) {
-    rt::log("[DynamicLoaderManager] {} is not stored: {}", name, reason);
+    // The reason can quote the file, which a hostile server makes as long as it likes.
+    rt::log("[DynamicLoaderManager] {} is not stored: {}", name, rt::clipped(reason));
     end(false);
 }
 

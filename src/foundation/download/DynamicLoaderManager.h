@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -9,6 +12,7 @@
 #include "foundation/HashMap.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/Timers.h"
+#include "runtime/net/Http.h"
 
 namespace foundation {
 
@@ -33,8 +37,13 @@ public:
     /// The server's resource folder.
     static std::string SERVER_URL();
 
-    /// Queues a bare file name. One that is queued already gets the new address and keeps its place.
-    void addURL(const std::string& name, std::string url, Check check = {});
+    /// Queues a bare file name. One that is queued already gets the new address and keeps its place. A file
+    /// that passes `mostBytes` is refused as it arrives, and ends the chain.
+    void addURL(const std::string& name, std::string url, Check check = {},
+                std::size_t mostBytes = rt::HttpRequest::kMostBodyBytes);
+    /// Keeps the files of the storage folder that `isDownload` names under `mostBytes` together: a file that
+    /// would pass it is not stored, and ends the chain.
+    void setStorageBound(std::uintmax_t mostBytes, std::function<bool(const std::string& name)> isDownload);
     bool isEmpty() const { return queue_.isEmpty(); }
 
     /// Starts the chain. It ends between frames, by calling one of the two operations below once.
@@ -53,16 +62,28 @@ private:
     struct Source {
         std::string url;
         Check check;
+        std::size_t mostBytes = 0;
+    };
+    struct StorageBound {
+        std::uintmax_t mostBytes = 0;
+        std::function<bool(const std::string& name)> isDownload;
+        /// What the storage folder holds of them, by name, and in all.
+        std::map<std::string, std::uintmax_t> stored;
+        std::uintmax_t total = 0;
     };
 
+    void measureStorage();
+    /// Why storing so many bytes under the name would pass the bound; the empty text when it would not.
+    std::string overBound(const std::string& name, std::size_t bytes) const;
     void fetch();
     void write(const std::string& name, const std::string& bytes);
-    void onWritten(const std::string& name, std::error_code error);
+    void onWritten(const std::string& name, std::size_t bytes, std::error_code error);
     void giveUp(const std::string& name, std::string_view reason);
     void end(bool succeeded);
     void onTimeUp(double seconds);
 
     HashMap<std::string, Source> queue_;
+    std::optional<StorageBound> bound_;
     rt::Ptr<FileLoader> loader_;
     rt::Timer deadline_;
     rt::Callback onComplete_;

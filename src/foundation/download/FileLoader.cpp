@@ -25,12 +25,15 @@ std::string lowerCase(std::string text) {
 
 /// One file on its way, which any number of loaders may be waiting for. Raises COMPLETE when it has ended.
 struct FileLoader::Fetch : rt::EventDispatcher {
-    Fetch(const std::string& url, int type) {
-        rt::loadUrl(this, url, [this, url, type](const rt::HttpResponse& response) {
+    Fetch(const std::string& url, int type, std::size_t mostBytes) {
+        const auto done = [this, url, type](const rt::HttpResponse& response) {
             status = response.ok() && take(url, type, response.body) ? STATUS_COMPLETE : STATUS_ERROR;
-            if (status == STATUS_ERROR) rt::log("!![FileLoader Error] ioError,{}", url);
+            if (status == STATUS_ERROR)
+                rt::log("!![FileLoader Error] ioError,{} ({})", url,
+                        response.ok() ? "unusable" : response.error);
             dispatchEvent(rt::Event(rt::Event::COMPLETE));
-        });
+        };
+        rt::loadUrl(this, url, done, mostBytes);
     }
 
     bool take(const std::string& url, int type, const std::string& bytes) {
@@ -119,7 +122,7 @@ void FileLoader::load() {
     for (std::size_t i = 0; i < options_.urls.size(); ++i) {
         const std::string& key = options_.keys[i];
         auto fetch = shared.cache.get(key);
-        if (!fetch) fetch = rt::make<Fetch>(options_.urls[i].toString(), typeOf(i));
+        if (!fetch) fetch = rt::make<Fetch>(options_.urls[i].toString(), typeOf(i), options_.mostBytes);
         if (!key.empty()) shared.cache.put(key, fetch);
         if (fetch->status == STATUS_LOADING)
             fetch->addEventListener(rt::Event::COMPLETE, this, &FileLoader::update);

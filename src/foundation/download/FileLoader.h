@@ -8,6 +8,7 @@
 
 #include "foundation/download/URL.h"
 #include "runtime/core/Object.h"
+#include "runtime/net/Http.h"
 
 namespace rt {
 class ArmatureFactory;
@@ -58,6 +59,8 @@ public:
         bool generateKeys = false;
         /// One for all, by position or by extension. A negative or missing one comes from the extension.
         std::variant<int, std::vector<int>, TypeMap> types = -1;
+        /// A file that passes so many bytes fails as it arrives.
+        std::size_t mostBytes = rt::HttpRequest::kMostBodyBytes;
     };
 
     static rt::Ptr<FileLoader> load(Options options);

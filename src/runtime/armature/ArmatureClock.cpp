@@ -14,17 +14,21 @@ bool isLive(const Ptr<Armature>& armature) {
 }  // namespace
 
 void ArmatureClock::add(const Ptr<Armature>& armature) {
-    if (isLive(armature) && !contains(armature.get())) armatures_.push_back(armature);
+    // One that is listed already is this very armature, so it is live too.
+    if (isLive(armature) && places_.emplace(armature.get(), armatures_.size()).second)
+        armatures_.push_back(armature);
 }
 
 void ArmatureClock::remove(const Armature* armature) {
-    const auto found = std::ranges::find(armatures_, armature, &Ptr<Armature>::get);
-    if (found != armatures_.end()) found->reset();
+    if (const auto found = places_.find(armature); found != places_.end()) {
+        armatures_[found->second].reset();
+        places_.erase(found);
+    }
 }
 
 bool ArmatureClock::contains(const Armature* armature) const {
-    const auto found = std::ranges::find(armatures_, armature, &Ptr<Armature>::get);
-    return found != armatures_.end() && isLive(*found);
+    const auto found = places_.find(armature);
+    return found != places_.end() && isLive(armatures_[found->second]);
 }
 
 int ArmatureClock::size() const {
@@ -35,7 +39,12 @@ void ArmatureClock::advance(double seconds) {
     for (size_t i = 0, count = armatures_.size(); i < count; ++i) {
         if (const Ptr<Armature> armature = armatures_[i]) armature->advance(seconds);
     }
-    std::erase_if(armatures_, std::not_fn(isLive));
+    if (std::erase_if(armatures_, std::not_fn(isLive)) > 0) reindex();
+}
+
+void ArmatureClock::reindex() {
+    places_.clear();
+    for (std::size_t i = 0; i < armatures_.size(); ++i) places_.emplace(armatures_[i].get(), i);
 }
 
 }  // namespace rt

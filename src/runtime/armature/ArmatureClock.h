@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/Object.h"
@@ -24,7 +25,12 @@ public:
     void advance(double seconds);
 
 private:
+    void reindex();
+
     std::vector<Ptr<Armature>> armatures_;  // removal leaves a null until the step has ended
+    /// Where each armature of the list stands, so that a board of many pieces is put on the clock in time
+    /// linear in its size.
+    std::unordered_map<const Armature*, std::size_t> places_;
 };
 
 }  // namespace rt

@@ -34,7 +34,9 @@ Ptr<Node> Container::removeChildAt(int index, bool disposeToo) {
     const auto alive = pin();
     announce(*child, false);
     if (child->parent_ == this) {
-        std::erase(children_, child);
+        // A handler may have moved it within this container.
+        const bool inPlace = index < numChildren() && children_[index] == child;
+        children_.erase(inPlace ? children_.begin() + index : std::ranges::find(children_, child));
         child->parent_ = nullptr;
     }
     if (disposeToo) child->dispose();
@@ -43,7 +45,14 @@ Ptr<Node> Container::removeChildAt(int index, bool disposeToo) {
 
 void Container::removeChildren(bool disposeToo) {
     const auto alive = pin();
-    for (const auto& child : std::vector(children_)) removeChild(child, disposeToo);
+    const std::vector<Ptr<Node>> removed = children_;
+    // The last first, so that no removal moves the children after it: a board of many pieces is cleared in
+    // time linear in its size.
+    for (auto child = removed.rbegin(); child != removed.rend(); ++child) {
+        if ((*child)->parent_ != this) continue;
+        const auto found = std::ranges::find(children_.rbegin(), children_.rend(), *child);
+        removeChildAt(static_cast<int>(children_.rend() - found) - 1, disposeToo);
+    }
 }
 
 /// Tells a subtree that it has joined or is leaving the stage. Handlers may change the tree, so each node's

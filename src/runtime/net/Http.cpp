@@ -11,7 +11,6 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t kLargestBody = 16 << 20;
 /// Ends an exchange that a peer keeps alive by a trickle.
 constexpr std::int64_t kLongestMillis = 120'000;
 /// Long enough to tell where a redirect pointed.
@@ -53,6 +52,8 @@ public:
     void finish(CURLcode code) {
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        if (oversized_ || code == CURLE_FILESIZE_EXCEEDED)
+            return end(fmt::format("the body passes {} bytes", request_.mostBytes));
         if (code != CURLE_OK) return end(curl_easy_strerror(code));
         if (status / 100 == 3) refuseRedirect(status);
         end(status / 100 == 2 ? std::string() : fmt::format("HTTP status {}", status));
@@ -89,6 +90,7 @@ private:
         // Otherwise abandoning a request would wait for a name lookup that hangs.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         if (isLoopback(request_.url)) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.mostBytes));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
@@ -113,7 +115,10 @@ private:
 
     static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer.response_.body.size() + count > kLargestBody) return 0;
+        if (transfer.response_.body.size() + count > transfer.request_.mostBytes) {
+            transfer.oversized_ = true;
+            return 0;
+        }
         transfer.lastMove_ = millis();
         transfer.response_.body.append(bytes, count);
         return count;
@@ -129,6 +134,7 @@ private:
     std::int64_t begun_ = millis();
     std::int64_t lastMove_ = begun_;
     bool over_ = false;
+    bool oversized_ = false;
 };
 
 Http& Http::getInstance() {

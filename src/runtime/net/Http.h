@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,10 @@ struct HttpRequest {
     std::string contentType = "application/x-www-form-urlencoded";
     /// The exchange is abandoned when nothing has moved for so long.
     std::int64_t idleMillis = 10'000;
+    /// A body that passes so many bytes is refused as it arrives: at once when it announces its length.
+    std::size_t mostBytes = kMostBodyBytes;
+
+    static constexpr std::size_t kMostBodyBytes = 16 << 20;
 };
 
 struct HttpResponse {

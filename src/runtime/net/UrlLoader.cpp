@@ -28,8 +28,9 @@ bool isWebAddress(std::string_view url) {
     return startsWith("http://") || startsWith("https://");
 }
 
-void loadUrl(const Object* owner, const std::string& url, HttpCallback done) {
-    if (isWebAddress(url)) return Http::getInstance().send(owner, {.url = url}, std::move(done));
+void loadUrl(const Object* owner, const std::string& url, HttpCallback done, std::size_t mostBytes) {
+    if (isWebAddress(url))
+        return Http::getInstance().send(owner, {.url = url, .mostBytes = mostBytes}, std::move(done));
     if (done) post(owner, [url, done = std::move(done)] { done(readShipped(url)); });
 }
 

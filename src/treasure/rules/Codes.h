@@ -13,6 +13,9 @@ inline constexpr int BlockHeight = 66;
 inline constexpr int BlockBitmapWidth = 66;
 inline constexpr int DefaultScreenLine = 9;
 inline constexpr int DefaultScreenRow = 9;
+/// The most lines that a map may have. The tallest level that ships has 33; a taller file is damage, and
+/// the board and its display grow with every line.
+inline constexpr int MostMapLines = 100;
 
 inline constexpr std::array<int, 5> kColours{1, 2, 4, 8, 16};
 

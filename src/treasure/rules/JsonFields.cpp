@@ -36,6 +36,9 @@ const Json* list(const Json& object, const char* key) {
 CodeGrid board(const Json& object) {
     const Json* lines = list(object, "data");
     if (!lines || lines->empty()) throw Invalid("\"data\" is missing or empty");
+    if (lines->size() > MostMapLines)
+        throw Invalid(fmt::format("\"data\" holds {} lines, more than the {} a board can hold", lines->size(),
+                                  MostMapLines));
     CodeGrid grid;
     for (const Json& line : *lines) {
         const std::string where = fmt::format("line {} of \"data\"", grid.size());

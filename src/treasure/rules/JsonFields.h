@@ -41,7 +41,7 @@ int whole(const Json& value, const std::string& what, int least = std::numeric_l
 int count(const Json& object, const char* key, int most = kLargestCount);
 /// A key's list; null when absent.
 const Json* list(const Json& object, const char* key);
-/// The board under "data".
+/// The board under "data": from 1 to `MostMapLines` lines of 9 cells.
 CodeGrid board(const Json& object);
 
 }  // namespace treasure::fields

@@ -48,6 +48,22 @@ TEST(LevelFile, SaysWhatIsWrong) {
     }
 }
 
+TEST(LevelFile, ABoardOfMoreLinesThanItCanHoldIsRefusedInAFileAndInASnapshot) {
+    for (const int lines : {MostMapLines, MostMapLines + 1}) {
+        Json file = Json::parse(kLevel);
+        file["data"] = std::vector(lines, std::vector(9, 1));
+        Json snapshot = TestBoard(levelOf({{1}})).data.getGameData().toJson();
+        snapshot["data"] = file["data"];
+        const bool fits = lines <= MostMapLines;
+        std::string problem;
+        EXPECT_EQ(Level::parse(file.dump(), problem).has_value(), fits) << problem;
+        EXPECT_EQ(Snapshot::read(snapshot, problem).has_value(), fits) << problem;
+        if (!fits) {
+            EXPECT_THAT(problem, testing::HasSubstr("\"data\" holds 101 lines"));
+        }
+    }
+}
+
 TEST(Snapshot, KeepsTheTreasuresThatTheBoardDoesNotShow) {
     Level level = levelOf({{},
                            {},

@@ -1,0 +1,123 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/PictureSize.h"
+
+namespace rt {
+namespace {
+
+constexpr int kHostileSide = 30000;
+
+enum class Format { Png, Jpeg };
+
+std::string encode(const Bitmap& bitmap, Format format) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.data()), bitmap.width(),
+                                           bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    std::string bytes(1 << 16, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const int failed =
+        format == Format::Png ? IMG_SavePNG_RW(surface, out, 0) : IMG_SaveJPG_RW(surface, out, 0, 90);
+    bytes.resize(failed ? 0 : static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+/// A picture of one pixel, whose frame follows an extension block.
+const std::string kGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+    ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+    43);
+
+void putBigEndian(std::string& bytes, std::size_t at, int count, std::uint32_t value) {
+    for (int i = count - 1; i >= 0; --i, value >>= 8) bytes[at + i] = static_cast<char>(value & 0xFF);
+}
+
+void putLittleEndian16(std::string& bytes, std::size_t at, std::uint32_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+/// The same bytes, but for a header that claims a side of 30000 pixels.
+std::string claimingHugeSize(std::string bytes, std::string_view where) {
+    if (where == "png") putBigEndian(bytes, 16, 4, kHostileSide), putBigEndian(bytes, 20, 4, kHostileSide);
+    if (where == "jpeg frame") {
+        const std::size_t frame = bytes.find("\xFF\xC0");
+        putBigEndian(bytes, frame + 5, 2, kHostileSide), putBigEndian(bytes, frame + 7, 2, kHostileSide);
+    }
+    if (where == "gif screen")
+        putLittleEndian16(bytes, 6, kHostileSide), putLittleEndian16(bytes, 8, kHostileSide);
+    if (where == "gif frame") {
+        const std::size_t frame = bytes.find(',');
+        putLittleEndian16(bytes, frame + 5, kHostileSide), putLittleEndian16(bytes, frame + 7, kHostileSide);
+    }
+    return bytes;
+}
+
+struct Hostile {
+    std::string_view where;
+    std::string bytes;
+};
+
+std::vector<Hostile> hostilePictures() {
+    const Bitmap small(5, 3, 0xFF336699);
+    return {{"png", claimingHugeSize(encode(small, Format::Png), "png")},
+            {"jpeg frame", claimingHugeSize(encode(small, Format::Jpeg), "jpeg frame")},
+            {"gif screen", claimingHugeSize(kGif, "gif screen")},
+            {"gif frame", claimingHugeSize(kGif, "gif frame")}};
+}
+
+struct Outcome {
+    bool decoded = true;
+    /// Beyond what this process held.
+    long peakKilobytes = 0;
+};
+
+/// Decodes in a child process, to learn how much memory it took at most.
+Outcome decodeApart(const std::string& bytes) {
+    rusage own{};
+    getrusage(RUSAGE_SELF, &own);
+    const pid_t child = fork();
+    if (child == 0) _exit(Bitmap::decode(bytes) ? 1 : 0);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return {WIFEXITED(status) && WEXITSTATUS(status) != 0, usage.ru_maxrss - own.ru_maxrss};
+}
+
+TEST(Picture, EveryFormatTellsItsSizeBeforeItIsDecoded) {
+    const Bitmap small(5, 3, 0xFF336699);
+    for (const std::string& bytes : {encode(small, Format::Png), encode(small, Format::Jpeg)}) {
+        ASSERT_FALSE(bytes.empty());
+        const auto claimed = claimedSize(bytes);
+        ASSERT_TRUE(claimed);
+        EXPECT_EQ(claimed->width, 5);
+        EXPECT_EQ(claimed->height, 3);
+        EXPECT_EQ(Bitmap::decode(bytes).value().width(), 5);
+    }
+    EXPECT_EQ(claimedSize(kGif)->width, 1);
+    EXPECT_EQ(Bitmap::decode(kGif).value().height(), 1);
+    for (const std::string& unknown : {std::string("BM6\x00\x00\x00", 6), std::string("\xFF\xD8\xFF\xDA", 4),
+                                       kGif.substr(0, 20), std::string()}) {
+        EXPECT_FALSE(claimedSize(unknown));
+        EXPECT_FALSE(Bitmap::decode(unknown));
+    }
+}
+
+TEST(Picture, AHeaderThatClaimsAHugeSizeIsRefusedBeforeAnyPixelIsMade) {
+    constexpr long kMostKilobytes = 64 << 10;
+    for (const auto& [where, bytes] : hostilePictures()) {
+        EXPECT_EQ(claimedSize(bytes).value().width, kHostileSide) << where;
+        const Outcome outcome = decodeApart(bytes);
+        EXPECT_FALSE(outcome.decoded) << where;
+        EXPECT_LT(outcome.peakKilobytes, kMostKilobytes) << where;
+    }
+}
+
+}  // namespace
+}  // namespace rt
