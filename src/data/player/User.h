@@ -145,8 +145,8 @@ private:
     void grantRecoveredLives(double now);
     void scheduleLifeFullNotification() const;
     void changeItem(int goodsId, int count, bool add);
-    /// Credits goods, which reach the device with the next write.
-    void creditWithNextWrite(const std::vector<GoodsCount>& goods);
+    /// Credits goods and stores them; the caller holds the write for what goes with them.
+    void credit(const std::vector<GoodsCount>& goods);
 
     bool loaded_ = false;
     app::EncryptInteger currentCash_;
