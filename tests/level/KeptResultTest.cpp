@@ -90,6 +90,38 @@ TEST(KeptResultTest, ALossIsNotPlayedAgainNorChargedTwice) {
     }
 }
 
+TEST(KeptResultTest, ARefillLevelIsWonAsItsBombsBeginAndTheirPointsFollow) {
+    const auto inTheBombs = [] { return GameUI::Core().rules().isBombPhase(); };
+    const auto inTheBanner = [](support::GameHarness& game) {
+        return game.find<GameResultPanel>() != nullptr;
+    };
+    for (const auto& [how, end] : kEnds) {
+        SCOPED_TRACE(how);
+        Table table(refillLevel(4, {40, 3000, 900'000}));
+        storeSnapshot(table.game);
+        table.player.tapCell({8, 0});
+        ASSERT_TRUE(table.game.advanceUntil(inTheBombs));
+        table.game.advance(0.5);
+
+        endAndStartAgain(table.game, end);
+        EXPECT_FALSE(data::LastGameInfo::getSnapshot()) << "the level does not come back";
+        EXPECT_EQ(records().getScoreByLevel(kLevel), 40 + 3 * 1000) << "the points of the three flights";
+        EXPECT_EQ(records().getStarsByLevel(kLevel), 2);
+        EXPECT_EQ(data::user().getMaxLevel(), kLevel + 1);
+        EXPECT_EQ(table.lives(), 5);
+    }
+
+    Table table(refillLevel(4, {40, 3000, 900'000}));
+    table.player.tapCell({8, 0});
+    ASSERT_TRUE(table.game.advanceUntil([&] { return inTheBanner(table.game); }));
+    const int scored = table.rules().Score();
+    ASSERT_GT(scored, 3040);
+    table.game.kill();
+    table.game.start();
+    table.game.toTitle();
+    EXPECT_EQ(records().getScoreByLevel(kLevel), scored);
+}
+
 TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
     Table table(wonWithABlockLeft());
     table.player.play({8, 0});

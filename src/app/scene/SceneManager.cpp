@@ -43,8 +43,6 @@ void SceneManager::saveGameData() {
     if (rules.CheckGameOver() != treasure::GameStateType::Normal) return;
     treasure::Snapshot snapshot = rules.getGameData();
     snapshot.selectLv = mainValue().SELECTED_LEVEL();  // a level's file need not state its number
-    // The spare moves have been paid out as bombs, and must not be paid again.
-    if (level::GameUI::Core().rules().isBombPhase()) snapshot.counters.move += rules.LeftMove();
     snapshot.randomArr = treasure::GameView::randomArray();
     data::LastGameInfo::saveToStorage(snapshot);
 }
