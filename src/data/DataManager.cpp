@@ -29,7 +29,7 @@ void DataManager::setXmlData() {
 
 void DataManager::initData(const PlayerRecord& record) {
     LevelDataManager::getInstence().initULevelData(record.serverData.lvData);
-    user.init(record.localData.uData);
+    user.init(record.localData.uData, std::holds_alternative<LevelSnapshot>(record.localData.lastGameInfo));
     user.initBagPack(record.localData.libaodata);
     const double lotteryTime = record.localData.lotteryTime.value_or(0);
     LotteryKit::getInstance().initData(lotteryTime != 0 ? lotteryTime : Storage::loadLotteryTime());

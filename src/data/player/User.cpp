@@ -52,7 +52,7 @@ int recoverySeconds() {
 
 }  // namespace
 
-void User::init(const UserData& attributes) {
+void User::init(const UserData& attributes, bool levelComesBack) {
     userId_ = attributes.uid;
     nickName_ = attributes.nk;
     headUrl_ = attributes.url;
@@ -71,7 +71,7 @@ void User::init(const UserData& attributes) {
     loaded_ = true;
 
     if (attributes.playing == 1) {
-        if (getLife() > 0) currentLives_.setValue(getLife() - 1);
+        if (getLife() > 0 && !levelComesBack) currentLives_.setValue(getLife() - 1);
         setPlaying(0);
     }
     analyTime();

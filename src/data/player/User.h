@@ -22,8 +22,9 @@ public:
     /// counts with.
     static constexpr int kUsualRecoverySeconds = 1500;
 
-    /// Loads the stored attributes and grants the lives that recovered while the game was closed.
-    void init(const UserData& attributes);
+    /// Loads the stored attributes and grants the lives that recovered while the game was closed. A run
+    /// that ended inside a level costs a life, unless `levelComesBack`: a stored snapshot resumes it.
+    void init(const UserData& attributes, bool levelComesBack = false);
     bool isLoaded() const { return loaded_; }
 
     // Gems

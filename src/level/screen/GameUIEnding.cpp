@@ -48,6 +48,8 @@ void GameUI::stopInput() {
 }
 
 void GameUI::enter(Phase phase) {
+    // The level is decided, and what was paid goes with its result.
+    payment_.reset();
     phase_ = phase;
     run_ = rt::make<rt::Object>();
     ItemBar::onClickItemFunction() = {};
