@@ -29,7 +29,7 @@ void DataManager::setXmlData() {
 
 void DataManager::initData(const PlayerRecord& record) {
     LevelDataManager::getInstence().initULevelData(record.serverData.lvData);
-    user.init(record.localData.uData);
+    user.init(record.localData.uData, std::holds_alternative<LevelSnapshot>(record.localData.lastGameInfo));
     user.initBagPack(record.localData.libaodata);
     const double lotteryTime = record.localData.lotteryTime.value_or(0);
     LotteryKit::getInstance().initData(lotteryTime != 0 ? lotteryTime : Storage::loadLotteryTime());
@@ -50,7 +50,7 @@ PlayerRecord& DataManager::loadLocalData() {
     return Storage::loadData();
 }
 
-void DataManager::upDataUData(std::string_view key, int value, bool save) {
+void DataManager::upDataUData(std::string_view key, int value) {
     // An empty player would wipe the saved one, for instance when the window loses focus during start-up.
     if (!user.isLoaded()) return;
     UserData& stored = Storage::loadUserdata();
@@ -62,7 +62,6 @@ void DataManager::upDataUData(std::string_view key, int value, bool save) {
     if (key == ITEM) stored.items = user.getUserItems();
     if (key == TIME) stored.nextRecoverTime = user.getNextRecoverTime();
     if (key == PLAYING) stored.playing = value;
-    if (!save) return;
     Storage::flush();
     if (key == LIFE || key == CASH || key == ITEM) Storage::reportHoldings();
 }

@@ -32,9 +32,9 @@ public:
     bool checkIsDataInited() const { return dataInited_; }
 
     PlayerRecord& loadLocalData();
-    /// Copies one attribute of the player into the save. Without `save` it reaches the device with the next
-    /// write, together with that one. Does nothing until the player is loaded.
-    void upDataUData(std::string_view key, int value = 0, bool save = true);
+    /// Copies one attribute of the player into the save and stores it; a `Storage::OneWrite` holds it back
+    /// for the rest of an action. Does nothing until the player is loaded.
+    void upDataUData(std::string_view key, int value = 0);
     /// Takes the nickname and the id from an account {name, id}.
     void upDataUdataByFB(const rt::Json& account);
 

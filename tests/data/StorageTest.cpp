@@ -114,6 +114,47 @@ TEST_F(StorageTest, AnInterruptedLevelOutlivesTheMapsPageInMemory) {
     EXPECT_FALSE(LastGameInfo::getSnapshot());
 }
 
+TEST_F(StorageTest, OneWriteHoldsAnActionsChangesForTheLastOfItsGuardsToEnd) {
+    int writes = 0;
+    rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([&](rt::WriteStep step) {
+        writes += step == rt::WriteStep::Create;
+        return true;
+    });
+    {
+        const Storage::OneWrite outer;
+        user().setCash(7);
+        {
+            const Storage::OneWrite inner;
+            user().setItems(139, 2);
+            Storage::saveBlockData(true);
+        }
+        EXPECT_EQ(writes, 0) << "an inner guard writes nothing";
+        user().setMaxLevel();
+        EXPECT_EQ(writes, 0);
+    }
+    EXPECT_EQ(writes, 1);
+    killAndLoad();
+    EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getUserItemCount(139), Storage::getBlockData(),
+                         user().getMaxLevel()),
+              std::tuple(7, 2, true, 2));
+
+    const struct {
+        const char* what;
+        std::function<void()> inside;
+    } unchanged[] = {
+        {"nothing stored", [] {}},
+        {"the same values stored again", [] { user().setCash(0); }},
+    };
+    for (const auto& [what, inside] : unchanged) {
+        writes = 0;
+        {
+            const Storage::OneWrite guard;
+            inside();
+        }
+        EXPECT_EQ(writes, 0) << what;
+    }
+}
+
 TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
     user().setCash(9);
     Storage::saveCurrentId("guest");

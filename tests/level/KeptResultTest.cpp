@@ -1,7 +1,9 @@
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
+#include "data/tables/Goods.h"
 #include "level/Table.h"
 #include "level/hud/RewardScore.h"
+#include "level/rescue/OfferPanel.h"
 #include "level/result/GameResultPanel.h"
 
 // The bonus and the banner take seconds before the result dialog comes. What the result gives must outlive
@@ -90,6 +92,38 @@ TEST(KeptResultTest, ALossIsNotPlayedAgainNorChargedTwice) {
     }
 }
 
+TEST(KeptResultTest, ARefillLevelIsWonAsItsBombsBeginAndTheirPointsFollow) {
+    const auto inTheBombs = [] { return GameUI::Core().rules().isBombPhase(); };
+    const auto inTheBanner = [](support::GameHarness& game) {
+        return game.find<GameResultPanel>() != nullptr;
+    };
+    for (const auto& [how, end] : kEnds) {
+        SCOPED_TRACE(how);
+        Table table(refillLevel(4, {40, 3000, 900'000}));
+        storeSnapshot(table.game);
+        table.player.tapCell({8, 0});
+        ASSERT_TRUE(table.game.advanceUntil(inTheBombs));
+        table.game.advance(0.5);
+
+        endAndStartAgain(table.game, end);
+        EXPECT_FALSE(data::LastGameInfo::getSnapshot()) << "the level does not come back";
+        EXPECT_EQ(records().getScoreByLevel(kLevel), 40 + 3 * 1000) << "the points of the three flights";
+        EXPECT_EQ(records().getStarsByLevel(kLevel), 2);
+        EXPECT_EQ(data::user().getMaxLevel(), kLevel + 1);
+        EXPECT_EQ(table.lives(), 5);
+    }
+
+    Table table(refillLevel(4, {40, 3000, 900'000}));
+    table.player.tapCell({8, 0});
+    ASSERT_TRUE(table.game.advanceUntil([&] { return inTheBanner(table.game); }));
+    const int scored = table.rules().Score();
+    ASSERT_GT(scored, 3040);
+    table.game.kill();
+    table.game.start();
+    table.game.toTitle();
+    EXPECT_EQ(records().getScoreByLevel(kLevel), scored);
+}
+
 TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
     Table table(wonWithABlockLeft());
     table.player.play({8, 0});
@@ -105,6 +139,79 @@ TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
     EXPECT_EQ(table.lives(), 6);
     table.game.restartToTitle();
     EXPECT_EQ(table.lives(), 6);
+}
+
+/// With pairs enough to stay playable, on a level that drops nothing new.
+LevelDraft boardForBoosters() {
+    return {.lines = {{16, 4, 16, 8, 16, 4, 1, 1, 1}, {4, 16, 8, 4, 8, 16, 2, 2, 2}},
+            .stars = {90'000, 91'000, 92'000}};
+}
+
+TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
+    using namespace data::GoodsId;
+    constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
+    const auto useBooster = [](int id) {
+        return [id](Table& table) {
+            table.player.tapBooster(id);
+            table.player.tapCell({7, 1});
+        };
+    };
+    const auto buyOffer = [](treasure::Cell tap, const char* buy) {
+        return [tap, buy](Table& table) {
+            table.player.play(tap);
+            ASSERT_TRUE(table.game.waitForPanel<OfferPanel>());
+            table.game.tapButton(buy);
+        };
+    };
+    LevelDraft gauge = boardForBoosters();
+    gauge.superItem = {kHammer, 90};
+    const struct {
+        const char* what;
+        LevelDraft draft;
+        std::map<int, int> stock;
+        int price;
+        std::function<void(Table&)> pay;
+    } purchases[] = {
+        {"a hammer bought", boardForBoosters(), {}, 2, useBooster(kHammer)},
+        {"a hammer from stock", boardForBoosters(), {{kHammer, 1}}, 0, useBooster(kHammer)},
+        {"a colour cube bought, whose blast waits", boardForBoosters(), {}, 4, useBooster(kCube)},
+        {"the gauge's free item",
+         gauge,
+         {},
+         0,
+         [](Table& table) {
+             table.player.play({8, 8});
+             table.player.tapGauge();
+             table.player.tapCell({7, 1});
+         }},
+        {"extra moves", refillLevel(1, kOutOfReach), {}, 3, buyOffer({8, 0}, "购买")},
+        {"a restore",
+         {.lines = tallMapUnder({1, 1}), .stars = kOutOfReach, .clearPercent = 95},
+         {},
+         5,
+         buyOffer({0, 0}, "恢复")},
+    };
+    for (const auto& [what, draft, stock, price, pay] : purchases) {
+        SCOPED_TRACE(what);
+        Table table(draft, {.maxLevel = kLevel, .gems = 20, .lives = 5, .items = stock});
+        pay(table);
+        table.game.advance(1);
+        table.player.waitUntilSettled();
+        const auto paid = std::tuple(table.gems(), data::user().getUserItemCount(kHammer), table.lives());
+        const treasure::Snapshot played = table.rules().getGameData();
+        EXPECT_EQ(paid, std::tuple(20 - price, 0, 5));
+
+        table.game.kill();
+        table.game.start();
+        table.game.toMap();
+        table.game.waitForLevel();
+        ASSERT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE) << "the level came back";
+        table.player.waitUntilSettled();
+        EXPECT_EQ(std::tuple(table.gems(), data::user().getUserItemCount(kHammer), table.lives()), paid)
+            << "and cost no further life";
+        EXPECT_EQ(table.rules().getGameData().counters, played.counters);
+        EXPECT_EQ(table.rules().getGameData().data, played.data);
+    }
 }
 
 }  // namespace

@@ -88,8 +88,20 @@ TEST(LevelEndTest, SpareMovesAreNotPaidAgainAfterAnInterruption) {
     player.enter(kLevel, refillLevel(4, {40, 3000, 900'000}));
     player.play({8, 0});
     game.restartToMap();
-    ASSERT_TRUE(player.waitForResult());
+    game.advance(2);
+    EXPECT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::MAP_SCENE)
+        << "the level was won as its bombs began, and does not come back";
     EXPECT_EQ(records().getScoreByLevel(kLevel), 3040);
+}
+
+TEST(LevelEndTest, ThreeStarsReachedAsTheBombsBeginReturnOneLife) {
+    Table table(refillLevel(4, {40, 1000, 3000}));
+    table.player.play({8, 0});
+    EXPECT_EQ(records().getStarsByLevel(kLevel), 3);
+    ASSERT_TRUE(table.player.waitForResult());
+    EXPECT_GT(records().getScoreByLevel(kLevel), 3040);
+    table.game.advance(2);
+    EXPECT_EQ(table.lives(), 6);
 }
 
 TEST(LevelEndTest, AWorseWinKeepsTheRecord) {

@@ -22,12 +22,12 @@ using rt::WriteStep;
 
 class InterruptedWrite : public testing::TestWithParam<int> {
 protected:
-    /// Without the gift offers, which the return to the map brings up to date on its own, nor the player's
-    /// attributes in `followUps`.
+    /// Without the gift offers, which the return to the map brings up to date on its own, unless
+    /// `withOffers`, nor the player's attributes in `followUps`.
     rt::Json storeOnDisk(const support::GameHarness& game) const {
         rt::Json store = rt::Json::parse(rt::readFile(game.folders().storage / "Quillmarsh1.save").value());
         rt::Json& local = store[data::Storage::getCurrentId()]["localData"];
-        local.erase("giftData");
+        if (!withOffers) local.erase("giftData");
         for (const char* attribute : followUps) local["uData"].erase(attribute);
         return store;
     }
@@ -56,6 +56,7 @@ protected:
 
     const WriteStep step{GetParam()};
     std::vector<const char*> followUps;
+    bool withOffers = false;
 };
 
 TEST_P(InterruptedWrite, AWinIsStoredWholeOrNotAtAll) {
@@ -103,9 +104,15 @@ TEST_P(InterruptedWrite, WhatGemsBuyIsStoredWithTheirPriceOrNotAtAll) {
         std::function<void(Game&)> open, buy;
         /// Attributes that a later write of their own brings up to date, left out of the comparison.
         std::vector<const char*> followUps;
+        /// The offers hold the mark of what was bought.
+        bool withOffers = false;
     } purchases[] = {
-        {"a gift pack", kRich, [](Game&) { meta::GiftOffers::renew(19); },
-         [](Game&) { EXPECT_EQ(meta::GiftOffers::buy(1), meta::GiftOffers::Purchase::Made); }},
+        {"a gift pack",
+         kRich,
+         [](Game&) { meta::GiftOffers::renew(19); },
+         [](Game&) { EXPECT_EQ(meta::GiftOffers::buy(1), meta::GiftOffers::Purchase::Made); },
+         {},
+         true},
         {"a refill of lives",
          kRich,
          [](Game& game) {
@@ -134,9 +141,10 @@ TEST_P(InterruptedWrite, WhatGemsBuyIsStoredWithTheirPriceOrNotAtAll) {
              game.advance(1);
          }},
     };
-    for (const auto& [what, save, open, buy, later] : purchases) {
+    for (const auto& [what, save, open, buy, later, offers] : purchases) {
         SCOPED_TRACE(what);
         followUps = later;
+        withOffers = offers;
         Game game(save);
         game.toMap();
         open(game);

@@ -32,8 +32,8 @@ public:
     void exitGame();
     /// The level's result is being applied: clears its board, and drops its stored snapshot.
     void ClearGameUi();
-    /// Forgets a stored interrupted level, which a decided one must not come back as. Without `save` it goes
-    /// with the next write.
+    /// Forgets a stored interrupted level, which a decided one must not come back as. Inside a
+    /// `data::Storage::OneWrite` it goes with the rest of that write.
     static void dropStoredSnapshot();
     /// Unlocks the level after the selected one, if that is the highest and no gate is in the way.
     void hasNewLevel();

@@ -37,14 +37,18 @@ void SceneManager::initMatchGame(const treasure::Level& levelData, int superItem
 }
 
 void SceneManager::saveGameData() {
+    if (!screen_) return;
     // A board with no group left is over even while blocks remain, and its result is stored already.
+    if (level::GameUI::Game().CheckGameOver() == treasure::GameStateType::Normal) storeSnapshot();
+    // The game may go now: what was paid in the level goes with the snapshot, shown on the board or not.
+    screen_->landPayment();
+}
+
+void SceneManager::storeSnapshot() {
     if (!screen_ || screen_->hasResult()) return;
-    const treasure::IGameData& rules = level::GameUI::Core().Data();
-    if (rules.CheckGameOver() != treasure::GameStateType::Normal) return;
+    const treasure::IGameData& rules = level::GameUI::Game();
     treasure::Snapshot snapshot = rules.getGameData();
     snapshot.selectLv = mainValue().SELECTED_LEVEL();  // a level's file need not state its number
-    // The spare moves have been paid out as bombs, and must not be paid again.
-    if (level::GameUI::Core().rules().isBombPhase()) snapshot.counters.move += rules.LeftMove();
     snapshot.randomArr = treasure::GameView::randomArray();
     data::LastGameInfo::saveToStorage(snapshot);
 }

@@ -19,8 +19,11 @@ public:
 
     /// Sets a level up: from the interrupted level's snapshot while one is held, else afresh.
     void initMatchGame(const treasure::Level& levelData, int superItemId);
-    /// Stores the snapshot of the running level, unless its result is decided.
+    /// Stores the snapshot of the running level, unless its result is decided or its board is over.
     void saveGameData();
+    /// Stores the snapshot of the running level as it stands, unless its result is decided: a board that
+    /// is over comes back to be judged again.
+    void storeSnapshot();
     /// Clears the board and the displays around it, and keeps the background.
     void ClearGameCore();
     /// Takes the level off the screen, if there is one.

@@ -27,11 +27,6 @@ void store(std::string_view key, int value = 0) {
     DataManager::getInstance().upDataUData(key, value);
 }
 
-/// Lets an attribute go to the device with the next write, so that no crash can part the two.
-void storeWithNextWrite(std::string_view key) {
-    DataManager::getInstance().upDataUData(key, 0, false);
-}
-
 void announce(std::string_view type, Change::Data value) {
     Change::dispatcheEvent({type, std::move(value)});
 }
@@ -57,7 +52,7 @@ int recoverySeconds() {
 
 }  // namespace
 
-void User::init(const UserData& attributes) {
+void User::init(const UserData& attributes, bool levelComesBack) {
     userId_ = attributes.uid;
     nickName_ = attributes.nk;
     headUrl_ = attributes.url;
@@ -76,7 +71,7 @@ void User::init(const UserData& attributes) {
     loaded_ = true;
 
     if (attributes.playing == 1) {
-        if (getLife() > 0) currentLives_.setValue(getLife() - 1);
+        if (getLife() > 0 && !levelComesBack) currentLives_.setValue(getLife() - 1);
         setPlaying(0);
     }
     analyTime();
@@ -128,7 +123,8 @@ void User::grantRecoveredLives(double now) {
     const int recovered = overdue / interval + 1;
     const int lives = std::min(changed(getLife(), recovered, true), kLifeCap);
     nextRecoverTime_ = lives == kLifeCap ? kNoRecovery : now + (interval - overdue % interval);
-    storeWithNextWrite(DataManager::TIME);
+    const Storage::OneWrite livesWithTheirTime;
+    store(DataManager::TIME);
     setCurrentLife(lives);
 }
 
@@ -184,14 +180,15 @@ void User::changeItem(int goodsId, int count, bool add) {
     itemsDic_.put(goodsId, owned || add ? changed(getUserItemCount(goodsId), count, add) : 0);
 }
 
-void User::creditWithNextWrite(const std::vector<GoodsCount>& goods) {
+void User::credit(const std::vector<GoodsCount>& goods) {
     for (const auto& [goodsId, count] : goods) changeItem(goodsId, count, true);
-    storeWithNextWrite(DataManager::ITEM);
+    store(DataManager::ITEM);
 }
 
 void User::setBagPack(const GiftOffer& pack) {
+    const Storage::OneWrite olderPackWithTheBag;
     const std::optional<GiftOffer> older = bagPack_.put(pack.id, pack);
-    if (older) creditWithNextWrite(older->goods);
+    if (older) credit(older->goods);
     Storage::saveBeiBao(bagPack_);
     if (older) announce(Change::REFRESH_GOODS, itemsDic_);
 }
@@ -202,13 +199,15 @@ void User::removeBagPack(const GiftOffer& pack) {
 }
 
 void User::openBagPack(const GiftOffer& pack) {
-    creditWithNextWrite(pack.goods);
+    const Storage::OneWrite goodsWithTheBag;
+    credit(pack.goods);
     removeBagPack(pack);
     announce(Change::REFRESH_GOODS, itemsDic_);
 }
 
 void User::creditStarterPack(const std::vector<GoodsCount>& goods, bool first) {
-    creditWithNextWrite(goods);
+    const Storage::OneWrite goodsWithTheMark;
+    credit(goods);
     first ? Storage::saveFirstPay() : Storage::saveCWPay();
     announce(Change::REFRESH_GOODS, itemsDic_);
 }

@@ -22,8 +22,9 @@ public:
     /// counts with.
     static constexpr int kUsualRecoverySeconds = 1500;
 
-    /// Loads the stored attributes and grants the lives that recovered while the game was closed.
-    void init(const UserData& attributes);
+    /// Loads the stored attributes and grants the lives that recovered while the game was closed. A run
+    /// that ended inside a level costs a life, unless `levelComesBack`: a stored snapshot resumes it.
+    void init(const UserData& attributes, bool levelComesBack = false);
     bool isLoaded() const { return loaded_; }
 
     // Gems
@@ -145,8 +146,8 @@ private:
     void grantRecoveredLives(double now);
     void scheduleLifeFullNotification() const;
     void changeItem(int goodsId, int count, bool add);
-    /// Credits goods, which reach the device with the next write.
-    void creditWithNextWrite(const std::vector<GoodsCount>& goods);
+    /// Credits goods and stores them; the caller holds the write for what goes with them.
+    void credit(const std::vector<GoodsCount>& goods);
 
     bool loaded_ = false;
     app::EncryptInteger currentCash_;

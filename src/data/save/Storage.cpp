@@ -28,6 +28,7 @@ struct Save {
     std::optional<PlayerRecord> player;
     int heldWrites = 0;  ///< how many `OneWrite`s live
     bool writeHeld = false;
+    bool reportHeld = false;
 };
 
 Save& save() {
@@ -150,8 +151,9 @@ Storage::OneWrite::OneWrite() {
 
 Storage::OneWrite::~OneWrite() {
     Save& live = save();
-    if (--live.heldWrites > 0 || !std::exchange(live.writeHeld, false)) return;
-    flush();
+    if (--live.heldWrites > 0) return;
+    if (std::exchange(live.writeHeld, false)) flush();
+    if (std::exchange(live.reportHeld, false)) reportHoldings();
 }
 
 const SystemData& Storage::getSystemData() {
@@ -215,6 +217,11 @@ void Storage::saveBeiBao(const GiftPacks& bag) {
 }
 
 void Storage::reportHoldings() {
+    // Once for the whole action, when its write has landed.
+    if (save().heldWrites > 0) {
+        save().reportHeld = true;
+        return;
+    }
     const UserData& user = loadUserdata();
     online::MsgSender::saveUserDataToServer(
         user.cash, user.energy, {{"libao", toJson(local().libaodata)}, {"beibao", toJson(user.items)}});

@@ -18,8 +18,9 @@ struct Storage {
     /// True when the store has been written; false also while a `OneWrite` holds the write back.
     static bool flush();
 
-    /// While one lives, flushes wait, and the last to end writes what they would have: what one thing the
-    /// player does changes goes to the device whole or not at all.
+    /// While one lives, flushes wait, and the last to end writes what they would have, then reports the
+    /// holdings once if any change asked for it: what one thing the player does changes goes to the device
+    /// whole or not at all. Nothing is written when nothing was stored.
     class OneWrite {
     public:
         OneWrite();
@@ -50,7 +51,8 @@ struct Storage {
     static void saveFtueData(const std::vector<int>& finishedSteps);
     /// Stores the gift bag.
     static void saveBeiBao(const GiftPacks& bag);
-    /// Hands the stored gems, lives, goods and gift bag to the server client.
+    /// Hands the stored gems, lives, goods and gift bag to the server client; inside a `OneWrite`, once at
+    /// its end.
     static void reportHoldings();
 
     static const LastGame& getLastGameInfo() { return local().lastGameInfo; }

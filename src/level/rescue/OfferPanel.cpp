@@ -5,6 +5,7 @@
 #include "app/MainValue.h"
 #include "data/DataManager.h"
 #include "foundation/TextOps.h"
+#include "level/screen/GameUI.h"
 #include "toolkit/Ui.h"
 #include "toolkit/button/SpeBtn.h"
 #include "toolkit/panel/Fwin.h"
@@ -54,6 +55,7 @@ void OfferPanel::build(const Wording& wording, int cost, int amount) {
 
 bool OfferPanel::pay() const {
     if (data::user().getCurrentCash() < cost_) return false;
+    GameUI::GetInstance().payWithSnapshot();
     data::user().setCash(cost_, false);
     return true;
 }

@@ -44,11 +44,9 @@ GameResult& GameResult::getInstance() {
 
 void GameResult::decide(int code) {
     if (app::mainValue().CURRENT_MODEL != app::MainValue::GAME_MODEL) return;
-    const LevelDataManager& records = LevelDataManager::getInstence();
     level_ = runningLevel();
-    score_ = GameUI::Game().Score() + GameUI::Game().AwardScore();
-    stars_ = records.scoreToStar(level_, score_);
-    best_ = records.getScoreByLevel(level_);
+    noteScore();
+    best_ = LevelDataManager::getInstence().getScoreByLevel(level_);
     wasHighest_ = level_ == data::user().getMaxLevel();
 
     const data::Storage::OneWrite wholeResult;
@@ -58,12 +56,32 @@ void GameResult::decide(int code) {
     app::GameController::dropStoredSnapshot();
 }
 
+void GameResult::raise(int code) {
+    if (app::mainValue().CURRENT_MODEL != app::MainValue::GAME_MODEL ||
+        !treasure::GameStateType::isSuccess(code))
+        return;
+    const int starsBefore = stars_;
+    noteScore();
+    const data::Storage::OneWrite raisedRecord;
+    storeRecord();
+    if (stars_ == kAllStars && starsBefore < kAllStars) data::user().sendLives(1);
+}
+
+void GameResult::noteScore() {
+    score_ = GameUI::Game().Score() + GameUI::Game().AwardScore();
+    stars_ = LevelDataManager::getInstence().scoreToStar(level_, score_);
+}
+
 void GameResult::storeWin() {
-    LevelDataManager& records = LevelDataManager::getInstence();
     unlockNextLevel();
-    records.setSigleULevelData(level_, std::max(best_, score_),
-                               std::max(records.getStarsByLevel(level_), stars_));
+    storeRecord();
     if (stars_ == kAllStars) data::user().sendLives(1);
+}
+
+void GameResult::storeRecord() const {
+    LevelDataManager& records = LevelDataManager::getInstence();
+    records.setSigleULevelData(level_, std::max(records.getScoreByLevel(level_), score_),
+                               std::max(records.getStarsByLevel(level_), stars_));
 }
 
 // A region's last level unlocks nothing: its gate does.

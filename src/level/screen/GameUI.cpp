@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/scene/SceneManager.h"
 #include "app/ui/PanelManager.h"
 #include "level/boosters/FreeBar.h"
 #include "level/boosters/ItemBar.h"
@@ -39,6 +40,7 @@ GameUI& GameUI::GetInstance() {
 }
 
 void GameUI::beginLevel() {
+    payment_.reset();
     run_ = rt::make<rt::Object>();
     phase_ = Phase::Playing;
     pendingResult_ = treasure::GameStateType::Normal;
@@ -48,6 +50,7 @@ void GameUI::beginLevel() {
 }
 
 void GameUI::ClearGameCore() {
+    payment_.reset();
     phase_ = Phase::Over;
     run_ = rt::make<rt::Object>();
     panel_->Clear(false);
@@ -67,7 +70,20 @@ void GameUI::onWorldTimerRunHandler(double seconds) {
     // Once the result shows, a turn that is still running must not change the score.
     for (; stepsOwed_ >= 1 - kRoundingSlack && !isOver(); --stepsOwed_)
         core_->onWorldTimerRunHandler(1.0 / treasure::DefaultFPS);
+    storeOwedSnapshot();
     panel_->onWorldTimerRunHandler(seconds);
+}
+
+void GameUI::payWithSnapshot() {
+    if (!payment_) payment_.emplace();
+}
+
+void GameUI::storeOwedSnapshot() {
+    // A booster's blast and a rescue's panel come before what was paid for is on the board.
+    if (!payment_ || core_->rules().isBlastPending() || pendingResult_ != treasure::GameStateType::Normal)
+        return;
+    if (phase_ == Phase::Playing) app::SceneManager::getInstance().storeSnapshot();
+    payment_.reset();
 }
 
 void GameUI::pauseTouch() {
@@ -105,6 +121,8 @@ void GameUI::onClickNoErase(IGameCore&, const UnitPtr&) {
 }
 
 void GameUI::onUseItem(IGameCore&, const treasure::GameItem* item) {
+    // Every use, paid, owned or free, changes the board that a resume must show.
+    if (item) payWithSnapshot();
     panel_->onUseItem(item);
     if (!item) return;
     if (item->ItemID == treasure::kOrbCode) playSound(Sound::LV_ItemBottleUse);

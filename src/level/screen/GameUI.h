@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/Storage.h"
 #include "foundation/Window.h"
 #include "level/hud/GamePanel.h"
 #include "treasure/view/GameCore.h"
@@ -43,8 +44,9 @@ public:
 
     /// Whether the level's outcome is settled, so that quitting no longer counts.
     bool isDecided() const { return phase_ != Phase::Playing; }
-    /// Whether the result is known and stored: what remains is the bonus, the banner and the dialog.
-    bool hasResult() const { return phase_ == Phase::Bonus || isOver(); }
+    /// Whether the result is known and stored: what remains is the bombs, the bonus, the banner and the
+    /// dialog.
+    bool hasResult() const { return isDecided(); }
     /// Ends the level with the result that the engine reported last.
     void showGameResultPanel();
     /// Ends a level that is not yet decided with this result.
@@ -53,6 +55,12 @@ public:
     void showEraseBlockProgress();
     /// Asks the player to free the stuck board with a booster.
     void onShowFailUseItemUI();
+    /// To be called before what the player pays in the level is taken. Holds the write back until the board
+    /// shows what was paid for, and then stores it together with the level's snapshot: a run that ends
+    /// before leaves the price in hand, one that ends after resumes the level with the purchase on it.
+    void payWithSnapshot();
+    /// Writes a payment held back, at once.
+    void landPayment() { payment_.reset(); }
 
     void removeUnit(const treasure::UnitPtr& unit) { core_->removeUnit(unit); }
     treasure::UnitList getRemainUnits() const { return core_->getRemainUnits(); }
@@ -93,6 +101,8 @@ private:
     void offerRestore();
     void onStuck();
     void playOn();
+    /// Stores the snapshot that a payment waits for, once the board shows what it bought.
+    void storeOwedSnapshot();
 
     rt::Ptr<treasure::GameCore> core_;
     rt::Ptr<GamePanel> panel_;
@@ -103,6 +113,8 @@ private:
     int pendingResult_ = 0;
     int touchPauses_ = 0;
     double stepsOwed_ = 0;
+    /// The write of a payment, while the board has yet to show what it bought.
+    std::optional<data::Storage::OneWrite> payment_;
 };
 
 }  // namespace level

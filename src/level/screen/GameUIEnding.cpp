@@ -48,6 +48,8 @@ void GameUI::stopInput() {
 }
 
 void GameUI::enter(Phase phase) {
+    // The level is decided, and what was paid goes with its result.
+    payment_.reset();
     phase_ = phase;
     run_ = rt::make<rt::Object>();
     ItemBar::onClickItemFunction() = {};
@@ -111,10 +113,12 @@ void GameUI::onFinalExcite(IGameCore&, const UnitList& units) {
     app::SceneManager::getInstance().setTouchable(false);
     app::UIManager::getInstance().setTouchable(false);
     panel_->onFinalExcite(units);
+    // The goals are met with moves left, and the bombs cannot undo them: the level is won already.
+    GameResult::getInstance().decide(Game().GetGameResult());
 }
 
 void GameUI::showEraseBlockProgress() {
-    if (hasResult()) return;
+    if (phase_ == Phase::Bonus || isOver()) return;
     if (Game().DropDown()) return showGameResultPanel();
     GameResult::getInstance().decide(pendingResult_);
     enter(Phase::Bonus);
@@ -123,7 +127,11 @@ void GameUI::showEraseBlockProgress() {
 
 void GameUI::showGameResultPanel() {
     if (isOver() || pendingResult_ == GameStateType::Normal) return;
-    if (!hasResult()) GameResult::getInstance().decide(pendingResult_);
+    if (phase_ == Phase::Bombs) {
+        GameResult::getInstance().raise(pendingResult_);
+    } else if (!hasResult()) {
+        GameResult::getInstance().decide(pendingResult_);
+    }
     enter(Phase::Over);
     core_->exitGame();
     app::mainValue().CURRENT_SCENE.clear();

@@ -39,6 +39,15 @@ void MsgSender::send(Json command, rt::Callback onFailure) {
     }
 }
 
+void MsgSender::saveUserDataToServer(int gems, int lives, const Json& goods) {
+    Holdings& kept = rt::scoped<Holdings>();
+    kept = {gems, lives, goods.dump(), kept.reports + 1};
+}
+
+const MsgSender::Holdings& MsgSender::reportedHoldings() {
+    return rt::scoped<Holdings>();
+}
+
 void MsgSender::requestInfos() {
     requestInfos(nullptr);
 }

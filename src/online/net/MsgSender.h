@@ -37,8 +37,16 @@ public:
     static void askActivity();
     static void sendInitGetInfoRequestToServer(const rt::Json& data);
 
-    // The server keeps no progress, so these three send nothing.
-    static void saveUserDataToServer(int /*gems*/, int /*lives*/, const rt::Json& /*items*/) {}
+    /// What the player holds, as last handed to the server, and how many times it was.
+    struct Holdings {
+        int gems = 0;
+        int lives = 0;
+        std::string goods = "{}";  ///< as JSON text
+        int reports = 0;
+    };
+    // The server keeps no progress, so these three send nothing; the holdings are only kept.
+    static void saveUserDataToServer(int gems, int lives, const rt::Json& goods);
+    static const Holdings& reportedHoldings();
     static void saveFirPay(bool /*isFirPay*/ = true) {}
     static void saveBlock(int /*level*/) {}
 

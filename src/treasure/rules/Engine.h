@@ -57,6 +57,8 @@ public:
     bool IsFinal() const { return phase_ != Phase::Playing && phase_ != Phase::Idle; }
     bool isBombPhase() const { return phase_ == Phase::Bombs; }
     bool isTurnRunning() const { return game_.isRunning(); }
+    /// Whether a rocket or an orb has been set off and the blocks it reaches are still on the board.
+    bool isBlastPending() const { return game_.isInBlastWait(); }
     /// Whether the goals are met on a stuck board and the turn goes on only because a booster may come.
     bool isWaitingForBooster() const { return game_.isWaitingForBooster(); }
 
