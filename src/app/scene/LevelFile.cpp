@@ -38,7 +38,7 @@ treasure::Level readCopy(const std::string& path, bool downloaded) {
 
 std::optional<treasure::Level> readNamed(const std::string& name, std::string* whyNot = nullptr) {
     std::string refusal;
-    if (FileUtil::exists(rt::storagePath(name))) {
+    if (FileUtil::hasDownload(rt::storagePath(name))) {
         try {
             return readCopy(name, true);
         } catch (const DataFileError& error) {
@@ -72,7 +72,7 @@ std::optional<treasure::Level> LevelFile::readQuest(int level, int questId) {
 
 bool LevelFile::hasPlayableDownload(int level) {
     const std::string name = fileName(level);
-    if (!FileUtil::exists(rt::storagePath(name))) return false;
+    if (!FileUtil::hasDownload(rt::storagePath(name))) return false;
     try {
         std::string problem;
         if (treasure::Level::parse(FileUtil::readStorageText(name), problem)) return true;

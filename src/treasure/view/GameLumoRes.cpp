@@ -2,6 +2,7 @@
 
 #include "app/AssetsManager.h"
 #include "data/DataManager.h"
+#include "foundation/FileUtil.h"
 #include "foundation/RscUrlManager.h"
 #include "foundation/download/DynamicLoaderManager.h"
 #include "runtime/core/Files.h"
@@ -30,8 +31,9 @@ rt::Path shippedFile(const std::string& atlas, const char* extension, const rt::
 rt::Path atlasFile(const std::string& atlas, const char* extension, const rt::Path& shippedFolder) {
     const rt::Path stored =
         rt::storagePath(foundation::DynamicLoaderManager::REGION_AFT_FILE) / (atlas + extension);
-    return atlas == kRegionAtlas && rt::fileExists(stored) ? stored
-                                                           : shippedFile(atlas, extension, shippedFolder);
+    return atlas == kRegionAtlas && foundation::FileUtil::hasDownload(stored)
+               ? stored
+               : shippedFile(atlas, extension, shippedFolder);
 }
 
 /// What is still to load, each file with the shipped copy that stands in for a downloaded one.
