@@ -57,6 +57,14 @@ void AssetsManager::enqueue(std::string path) {
     queue_->enqueue(std::move(path));
 }
 
+void AssetsManager::enqueue(std::string path, std::string standIn) {
+    queue_->enqueue(std::move(path), std::move(standIn));
+}
+
+bool AssetsManager::tookStandIn(std::string_view name) const {
+    return queue_->tookStandIn(name);
+}
+
 void AssetsManager::enqueue(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) enqueue(path);
 }

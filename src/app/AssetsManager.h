@@ -28,6 +28,10 @@ public:
 
     /// Queues files of the application folder. A picture or a package is then known by its base name.
     void enqueue(std::string path);
+    /// A file that gives way to its `standIn` when it is missing or damaged, with one line.
+    void enqueue(std::string path, std::string standIn);
+    /// Whether the picture or package of this name came from a stand-in.
+    bool tookStandIn(std::string_view name) const;
     void enqueue(const std::vector<std::string>& paths);
     /// Progress ends on exactly 1, also when a file fails to load, which is logged.
     void loadQueue(const rt::Object* owner, std::function<void(double ratio)> onProgress);

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <set>
 
 #include "runtime/core/Scope.h"
 #include "runtime/net/amf/Amf.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* kCacheFolder = "cache";
 
 struct JsonMemo : std::map<std::string, rt::Json> {};
+/// The downloaded copies that were no regular file, each of which has said so once this run.
+struct PassedOver : std::set<std::string> {};
 
 /// Far above any data file that ships or is downloaded; a larger one is damage, and is not read into memory.
 constexpr std::uintmax_t kMostDataFileBytes = 16 << 20;
@@ -59,6 +62,16 @@ bool writeObject(const rt::Json& object, const rt::Path& file) {
 
 DataFileError::DataFileError(const rt::Path& file, std::string_view problem)
     : runtime_error(fmt::format("{}: {}", file.string(), problem)), file_(file) {}
+
+bool FileUtil::hasDownload(const rt::Path& file) {
+    if (rt::fileExists(file)) return true;
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(file, error).type();
+    const bool somethingElse = !error && type != std::filesystem::file_type::not_found;
+    if (somethingElse && rt::scoped<PassedOver>().insert(file.string()).second)
+        rt::log("[FileUtil] {} is not a regular file; using the shipped copy", file.string());
+    return false;
+}
 
 XmlDocument FileUtil::readXML(const std::string& filePath) {
     return parseXml(rt::applicationPath(filePath));

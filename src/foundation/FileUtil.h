@@ -44,14 +44,16 @@ struct FileUtil {
     /// The bytes of a file of the storage folder, under the same bound as every data file.
     static std::string readStorageText(const std::string& filePath);
 
-    static bool exists(const rt::Path& file) { return rt::fileExists(file); }
+    /// Whether a downloaded copy is there to be read: a regular file. Anything else at its name (a FIFO, a
+    /// folder, a link to no file) is passed over for the shipped copy, with one line a run.
+    static bool hasDownload(const rt::Path& file);
 
     /// What `read(path, downloaded)` makes of a file's downloaded copy; of the shipped copy when there is
     /// none or `read` throws `DataFileError` for it.
     template <class Reader>
     static auto readPreferringDownload(const std::string& shippedPath, Reader read) {
         const std::string name = rt::Path(shippedPath).filename().string();
-        if (exists(rt::storagePath(name))) {
+        if (hasDownload(rt::storagePath(name))) {
             try {
                 return read(name, true);
             } catch (const DataFileError& error) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -146,13 +147,22 @@ TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedOnceAndDropped) {
     noFile.selectLv = 999;
     treasure::Snapshot refusedFile = played;
     refusedFile.selectLv = kDownloadedOnly;
-    for (const auto& snapshot : {noBoard, noFile, tallBoard(played), refusedFile}) {
-        data::LastGameInfo::saveToStorage(snapshot);
+    const auto startWith = [&](const data::LastGame& lastGame) {
+        data::Storage::saveLastGameInfo(lastGame);
         game.kill();
         game.log().clear();
         game.start();
         game.toMap();
-        EXPECT_EQ(std::ranges::count_if(game.log(),
+        return game.log();
+    };
+    // What every start logs, which the drop of a snapshot must add one line to.
+    const std::vector<std::string> plainStart = startWith(1);
+    for (const auto& snapshot : {noBoard, noFile, tallBoard(played), refusedFile}) {
+        std::vector<std::string> added = startWith(snapshot);
+        std::erase_if(added,
+                      [&](const std::string& line) { return std::ranges::count(plainStart, line) > 0; });
+        EXPECT_EQ(added.size(), 1u) << snapshot.selectLv << ": " << fmt::format("{}", fmt::join(added, "\n"));
+        EXPECT_EQ(std::ranges::count_if(added,
                                         [](const std::string& line) {
                                             return line.find("the interrupted level") != std::string::npos;
                                         }),

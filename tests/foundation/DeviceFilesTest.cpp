@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -74,6 +76,26 @@ TEST(FileUtilTest, ADownloadedCopyLargerThanAnyDataFileIsRefusedUnread) {
     EXPECT_TRUE(harness.logged("infos_enUS.xml"));
     EXPECT_THAT([] { FileUtil::readStrorageJSON("1.json"); },
                 ThrowsMessage<DataFileError>(HasSubstr("1.json")));
+}
+
+TEST(FileUtilTest, ADownloadedCopyThatIsNoFileGivesWayToTheShippedOneWithOneLineARun) {
+    const std::function<void(const rt::Path&)> kinds[] = {
+        [](const rt::Path& at) { std::filesystem::create_directory(at); },
+        [](const rt::Path& at) { std::filesystem::create_symlink(at.parent_path() / "gone", at); }};
+    for (const auto& make : kinds) {
+        support::Harness harness;
+        make(rt::storagePath("infos_enUS.xml"));
+        for (int read = 0; read < 2; ++read) {
+            const XmlDocument infos = FileUtil::readDataXML("res/xml/infos_enUS.xml", {});
+            EXPECT_STREQ(infos->document_element().name(), "infos") << "the shipped copy";
+        }
+        EXPECT_EQ(std::ranges::count_if(harness.log(),
+                                        [](const std::string& line) {
+                                            return line.find("infos_enUS.xml is not a regular file") !=
+                                                   std::string::npos;
+                                        }),
+                  1);
+    }
 }
 
 TEST(FileUtilTest, AnEncodedObjectComesBackAndADamagedOneIsRefused) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "app/MainValue.h"
 #include "data/save/Storage.h"
@@ -22,6 +25,8 @@ constexpr const char* kNames[] = {
     "DownloadRes/game_region/region.png",
     "DownloadRes/game_region/region.xml",
 };
+/// Those of them that a download writes, which the shipped copies stand in for.
+constexpr std::span<const char* const> kDownloadedNames = std::span(kNames).subspan(3);
 
 TEST(StrayFile, FifosAtEveryNameTheGameOpensNeitherBlockItNorLoseItsProgress) {
     support::GameHarness game({}, {.startAtOnce = false});
@@ -33,15 +38,26 @@ TEST(StrayFile, FifosAtEveryNameTheGameOpensNeitherBlockItNorLoseItsProgress) {
     auto level = support::resultWithin(60, [&] {
         game.start();
         game.enterLevel(1);
-        return app::mainValue().CURRENT_SCENE + ' ' + data::Storage::getCurrentId();
+        // The child's log follows its first line.
+        return fmt::format("{} {}\n{}", app::mainValue().CURRENT_SCENE, data::Storage::getCurrentId(),
+                           fmt::join(game.log(), "\n"));
     });
     ASSERT_TRUE(level) << "a FIFO blocked the game";
+    const std::string log = level->substr(level->find('\n'));
+    level->erase(level->find('\n'));
     ASSERT_TRUE(level->starts_with(std::string(app::MainValue::GAME_SCENE) + ' ')) << *level;
     level->erase(0, app::MainValue::GAME_SCENE.size() + 1);
     const rt::Json save = rt::Json::parse(rt::readFile(game.folders().storage / "Quillmarsh1.save").value());
     EXPECT_TRUE(save.contains("systemData"));
     EXPECT_TRUE(save.contains(*level)) << "the player's record is stored under the device id";
     EXPECT_EQ(rt::readFile(game.folders().storage / "device-id"), level->substr(2) + '\n');
+    // A downloaded copy that is no file is passed over for the shipped one, with one line.
+    for (const char* name : kDownloadedNames) {
+        const std::string path = (game.folders().storage / name).string() + ' ';
+        std::size_t lines = 0;
+        for (std::size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1)) ++lines;
+        EXPECT_EQ(lines, 1u) << name << log;
+    }
 }
 
 }  // namespace

@@ -61,9 +61,12 @@ void GameController::initAllGame() {
     value.mxMapManager->initUI();
     value.mxUIManager->initData();
 
+    // One line for the drop, which says why the level's file cannot be played.
+    std::string whyNot;
     if (const auto* snapshot = LastGameInfo::getSnapshot();
-        snapshot && !LevelFile::read(snapshot->selectLv)) {
-        rt::log("[GameController] the interrupted level {} cannot be resumed", snapshot->selectLv);
+        snapshot && !LevelFile::read(snapshot->selectLv, &whyNot)) {
+        rt::log("[GameController] the interrupted level {} cannot be resumed{}{}", snapshot->selectLv,
+                whyNot.empty() ? "" : ": ", whyNot);
         LastGameInfo::setData({});
         dropStoredSnapshot();
     }

@@ -36,9 +36,9 @@ treasure::Level readCopy(const std::string& path, bool downloaded) {
     return std::move(*level);
 }
 
-std::optional<treasure::Level> readNamed(const std::string& name) {
+std::optional<treasure::Level> readNamed(const std::string& name, std::string* whyNot = nullptr) {
     std::string refusal;
-    if (FileUtil::exists(rt::storagePath(name))) {
+    if (FileUtil::hasDownload(rt::storagePath(name))) {
         try {
             return readCopy(name, true);
         } catch (const DataFileError& error) {
@@ -50,15 +50,20 @@ std::optional<treasure::Level> readNamed(const std::string& name) {
         if (!refusal.empty()) refuse(name, refusal + "; using the shipped copy");
         return level;
     } catch (const DataFileError& error) {
-        refuse(name, refusal.empty() ? reasonOf(error) : refusal + "; " + reasonOf(error));
+        std::string why = refusal.empty() ? reasonOf(error) : refusal + "; " + reasonOf(error);
+        if (!whyNot) {
+            refuse(name, why);
+        } else if (rt::scoped<Refused>().insert(name).second) {
+            *whyNot = std::move(why);
+        }
         return std::nullopt;
     }
 }
 
 }  // namespace
 
-std::optional<treasure::Level> LevelFile::read(int level) {
-    return readNamed(fileName(level));
+std::optional<treasure::Level> LevelFile::read(int level, std::string* whyNot) {
+    return readNamed(fileName(level), whyNot);
 }
 
 std::optional<treasure::Level> LevelFile::readQuest(int level, int questId) {
@@ -67,7 +72,7 @@ std::optional<treasure::Level> LevelFile::readQuest(int level, int questId) {
 
 bool LevelFile::hasPlayableDownload(int level) {
     const std::string name = fileName(level);
-    if (!FileUtil::exists(rt::storagePath(name))) return false;
+    if (!FileUtil::hasDownload(rt::storagePath(name))) return false;
     try {
         std::string problem;
         if (treasure::Level::parse(FileUtil::readStorageText(name), problem)) return true;

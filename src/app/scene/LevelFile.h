@@ -12,7 +12,10 @@ struct LevelFile {
     /// The downloaded copy when there is a sound one, else the shipped one. Nothing when neither can be
     /// played. A file is read once a run, so a level that could be read stays readable, and a file that is
     /// refused says why in one line a run.
-    static std::optional<treasure::Level> read(int level);
+    /// When `whyNot` is given, the reason that a level cannot be played goes there, for the caller's own
+    /// line, in place of a line of the file's own; it stays empty when the file has said why already in this
+    /// run.
+    static std::optional<treasure::Level> read(int level, std::string* whyNot = nullptr);
     /// The same for one quest of a level.
     static std::optional<treasure::Level> readQuest(int level, int questId);
     /// Whether the level has a downloaded file that can be played. Keeps nothing in memory.

@@ -50,6 +50,16 @@ void logRepair(std::string_view what, const rt::Json& stored, const rt::Json& as
     if (stored != asRead) rt::log("[Storage] damaged or missing fields of the {} take their defaults", what);
 }
 
+/// The stored record as its general line judges it: an interrupted level that was dropped has said so in a
+/// line of its own.
+rt::Json withoutDroppedSnapshot(rt::Json stored, const PlayerRecord& read, const rt::Json& asRead) {
+    const rt::Json::json_pointer slot("/localData/lastGameInfo");
+    const bool dropped = std::holds_alternative<int>(read.localData.lastGameInfo) && stored.contains(slot) &&
+                         !stored[slot].is_null();
+    if (dropped) stored[slot] = asRead[slot];
+    return stored;
+}
+
 /// The stored settings, or a first start's.
 SystemData readSettings() {
     const SystemData defaults{.version = app::MainValue::kBuiltInVersion,
@@ -182,7 +192,8 @@ PlayerRecord& Storage::loadData() {
         write(live, PlayerRecord{.localData = {.lotteryTime = now()}});
     } else {
         live = readPlayerRecord(stored);
-        logRepair("player record", stored, toJson(*live));
+        const rt::Json asRead = toJson(*live);
+        logRepair("player record", withoutDroppedSnapshot(stored, *live, asRead), asRead);
     }
     return *live;
 }

@@ -80,7 +80,7 @@ const char* lackingAmount(const pugi::xml_node& row, const std::array<const char
 /// Reads the texts of the file in use over those of the shipped copy, so that a text that a downloaded copy
 /// lacks keeps its shipped wording.
 void loadTexts(const pugi::xml_node& section) {
-    if (!foundation::FileUtil::exists(rt::storagePath(rt::Path(kInfoFile).filename())))
+    if (!foundation::FileUtil::hasDownload(rt::storagePath(rt::Path(kInfoFile).filename())))
         return app::Language::initLanguageMap(section);
     try {
         app::Language::initLanguageMap(

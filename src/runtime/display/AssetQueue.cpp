@@ -22,8 +22,8 @@ void removeFrom(Map& map, const std::string& name, bool dispose) {
 
 }  // namespace
 
-void AssetQueue::enqueue(std::string location) {
-    queued_.push_back(std::move(location));
+void AssetQueue::enqueue(std::string location, std::string standIn) {
+    queued_.push_back({std::move(location), std::move(standIn)});
 }
 
 void AssetQueue::loadQueue(const Object* owner, Progress onProgress) {
@@ -35,20 +35,32 @@ void AssetQueue::loadQueue(const Object* owner, Progress onProgress) {
 
 void AssetQueue::loadNext() {
     if (queued_.empty()) return reportProgress();
-    const std::string location = std::move(queued_.front());
+    Queued file = std::move(queued_.front());
     queued_.pop_front();
-    if (verbose_) log("loading {}", location);
-    if (!isWebAddress(location)) return take(location, readFile(applicationPath(location)));
-    loadUrl(this, location, [this, location](const HttpResponse& response) {
-        take(location, response.ok() ? std::optional(response.body) : std::nullopt);
+    if (verbose_) log("loading {}", file.location);
+    if (!isWebAddress(file.location)) return take(file, readFile(applicationPath(file.location)));
+    loadUrl(this, file.location, [this, file](const HttpResponse& response) {
+        take(file, response.ok() ? std::optional(response.body) : std::nullopt);
     });
 }
 
-void AssetQueue::take(const std::string& location, std::optional<std::string> bytes) {
-    if (!bytes) {
-        reportMissing("file", location);
-    } else if (!store(location, std::move(*bytes))) {
-        log("{} is damaged and was not loaded", location);
+void AssetQueue::take(const Queued& file, std::optional<std::string> bytes) {
+    const std::string name = Path(file.location).stem().string();
+    const bool read = bytes.has_value();
+    const bool stored = read && store(file.location, std::move(*bytes));
+    if (stored && file.isStandIn) standIns_.insert(name);
+    if (stored && !file.isStandIn) standIns_.erase(name);
+    if (!stored && !file.standIn.empty()) {
+        log("{} is {} and was not loaded; {} is used in its place", file.location,
+            read ? "damaged" : "missing", file.standIn);
+        // In its place in the queue and in the count.
+        queued_.push_front({file.standIn, {}, true});
+        return reportProgress();
+    }
+    if (!read) {
+        reportMissing("file", file.location);
+    } else if (!stored) {
+        log("{} is damaged and was not loaded", file.location);
     }
     ++loaded_;
     reportProgress();

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,11 @@ public:
     explicit AssetQueue(DataHandler onData = {}) : onData_(std::move(onData)) {}
 
     /// A path, absolute or in the application folder, or an http address. A picture becomes a texture under
-    /// the file's base name.
-    void enqueue(std::string location);
+    /// the file's base name. A file that is missing or damaged gives way to its `standIn`, when it has one,
+    /// with one line.
+    void enqueue(std::string location, std::string standIn = {});
+    /// Whether what is known by this base name came from a stand-in.
+    bool tookStandIn(std::string_view name) const { return standIns_.contains(name); }
     /// Forgets what is queued and not yet loading; those who wait still hear progress 1.
     void purgeQueue() { queued_.clear(); }
     int numQueued() const { return static_cast<int>(queued_.size()); }
@@ -40,13 +44,20 @@ public:
     void removeTextureAtlas(const std::string& name, bool dispose = true);
 
 private:
+    struct Queued {
+        std::string location;
+        std::string standIn;
+        bool isStandIn = false;
+    };
+
     void loadNext();
-    void take(const std::string& location, std::optional<std::string> bytes);
+    void take(const Queued& file, std::optional<std::string> bytes);
     bool store(const std::string& location, std::string bytes);
     void reportProgress();
 
     DataHandler onData_;
-    std::deque<std::string> queued_;
+    std::deque<Queued> queued_;
+    std::set<std::string, std::less<>> standIns_;
     std::vector<Progress> waiting_;
     int loaded_ = 0;
     bool loading_ = false;

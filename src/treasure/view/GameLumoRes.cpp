@@ -2,6 +2,7 @@
 
 #include "app/AssetsManager.h"
 #include "data/DataManager.h"
+#include "foundation/FileUtil.h"
 #include "foundation/RscUrlManager.h"
 #include "foundation/download/DynamicLoaderManager.h"
 #include "runtime/core/Files.h"
@@ -22,23 +23,32 @@ constexpr const char* kOrbPackage = "MagicCube";
 constexpr int kLastLevelWithoutOrbs = 30;
 constexpr double kCompletionDelay = 0.5;
 
-/// A file of an atlas: the downloaded copy, which only the region's can have, or the shipped one.
-rt::Path atlasFile(const std::string& atlas, const char* extension, const rt::Path& shippedFolder) {
-    const std::string name = atlas + extension;
-    const rt::Path stored = rt::storagePath(foundation::DynamicLoaderManager::REGION_AFT_FILE) / name;
-    return atlas == kRegionAtlas && rt::fileExists(stored) ? stored
-                                                           : rt::applicationPath(shippedFolder / name);
+rt::Path shippedFile(const std::string& atlas, const char* extension, const rt::Path& shippedFolder) {
+    return rt::applicationPath(shippedFolder / (atlas + extension));
 }
 
-std::vector<std::string> missingFiles() {
+/// A file of an atlas: the downloaded copy, which only the region's can have, or the shipped one.
+rt::Path atlasFile(const std::string& atlas, const char* extension, const rt::Path& shippedFolder) {
+    const rt::Path stored =
+        rt::storagePath(foundation::DynamicLoaderManager::REGION_AFT_FILE) / (atlas + extension);
+    return atlas == kRegionAtlas && foundation::FileUtil::hasDownload(stored)
+               ? stored
+               : shippedFile(atlas, extension, shippedFolder);
+}
+
+/// What is still to load, each file with the shipped copy that stands in for a downloaded one.
+std::vector<std::pair<std::string, std::string>> missingFiles() {
     const AssetsManager& assets = AssetsManager::getInstance();
     const std::string pictureFolder = foundation::RscUrlManager::getPlatformType() + "_res/gameRes";
-    std::vector<std::string> files;
-    for (const char* atlas : kAtlases) {
-        if (!assets.getTextureAtlas(atlas)) files.push_back(atlasFile(atlas, ".png", pictureFolder));
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string atlas : kAtlases) {
+        if (assets.getTextureAtlas(atlas)) continue;
+        const rt::Path picture = atlasFile(atlas, ".png", pictureFolder);
+        const rt::Path shipped = shippedFile(atlas, ".png", pictureFolder);
+        files.emplace_back(picture, picture == shipped ? "" : shipped.string());
     }
     const auto addPackage = [&](const std::string& package) {
-        if (!assets.isLoaded(package)) files.push_back("assets/" + package);
+        if (!assets.isLoaded(package)) files.emplace_back("assets/" + package, "");
     };
     for (const char* package : kPackages) addPackage(package);
     if (data::user().getMaxLevel() > kLastLevelWithoutOrbs) addPackage(kOrbPackage);
@@ -49,7 +59,9 @@ void buildAtlas(const std::string& name) {
     AssetsManager& assets = AssetsManager::getInstance();
     const rt::Ptr<rt::Texture> picture = assets.getTexture(name);
     if (!picture || assets.getTextureAtlas(name)) return;
-    const rt::Path frameList = atlasFile(name, ".xml", "res/xml");
+    // A frame list fits its own picture alone.
+    const rt::Path frameList =
+        assets.tookStandIn(name) ? shippedFile(name, ".xml", "res/xml") : atlasFile(name, ".xml", "res/xml");
     if (auto atlas = rt::TextureAtlas::fromXml(picture, rt::readFile(frameList).value_or(""))) {
         assets.addTextureAtlas(name, std::move(atlas));
     } else {
@@ -67,12 +79,12 @@ GameLumoRes& GameLumoRes::Instance() {
 void GameLumoRes::startLoadGameRes(rt::Callback setComplete) {
     AssetsManager& assets = AssetsManager::getInstance();
     assets.purgeQueue();
-    const std::vector<std::string> files = missingFiles();
+    const auto files = missingFiles();
     if (files.empty()) {
         if (setComplete) setComplete();
         return;
     }
-    assets.enqueue(files);
+    for (const auto& [file, standIn] : files) assets.enqueue(file, standIn);
     assets.loadQueue(this, [this, setComplete = std::move(setComplete)](double ratio) {
         if (ratio < 1) return;
         for (const char* atlas : kAtlases) buildAtlas(atlas);

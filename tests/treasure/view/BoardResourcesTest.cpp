@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 #include "app/AssetsManager.h"
 #include "data/DataManager.h"
+#include "runtime/core/Files.h"
 #include "runtime/display/Texture.h"
 #include "support/Harness.h"
 #include "treasure/view/DrawFrameHelper.h"
@@ -32,6 +37,36 @@ TEST(GameLumoRes, LoadsOnceAndPrefersADownloadedFrameList) {
     res.startLoadGameRes({});
     harness.advance(1);
     EXPECT_TRUE(res.getArmature("MagicCube1"));
+}
+
+TEST(GameLumoRes, ARefusedDownloadedRegionPictureGivesWayToTheShippedAtlasWithOneLine) {
+    for (const bool claimsHugeSize : {true, false}) {
+        support::Harness harness;
+        const rt::Path folder = harness.folders().storage / "DownloadRes/game_region";
+        std::string picture = "no picture at all";
+        if (claimsHugeSize) {
+            // A shipped picture's first bytes, whose header claims a side of 30000 pixels.
+            picture =
+                rt::readFile(rt::applicationPath("android_res/gameRes/region.png")).value().substr(0, 64);
+            for (const int at : {16, 20}) picture.replace(at, 4, std::string("\x00\x00\x75\x30", 4));
+        }
+        support::writeFile(folder / "region.png", picture);
+        // The downloaded frame list fits the downloaded picture alone.
+        support::writeFile(
+            folder / "region.xml",
+            R"(<TextureAtlas><SubTexture name="new" x="0" y="0" width="5" height="5"/></TextureAtlas>)");
+        harness.log().clear();
+        GameLumoRes& res = GameLumoRes::Instance();
+        res.startLoadGameRes({});
+        harness.advance(1);
+        EXPECT_TRUE(app::AssetsManager::getInstance().getTextureAtlas("region"));
+        EXPECT_TRUE(res.getTexture("front/01"));
+        EXPECT_FALSE(res.getTexture("new"));
+        std::vector<std::string> lines = harness.log();
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("loading "); });
+        ASSERT_EQ(lines.size(), 1u) << fmt::format("{}", fmt::join(lines, "\n"));
+        EXPECT_NE(lines.front().find("region.png"), std::string::npos) << lines.front();
+    }
 }
 
 TEST(DrawFrameHelper, ATileFacesTheOpenCellsAroundIt) {
