@@ -324,6 +324,18 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
                  store[key]["localData"]["giftData"].push_back({{"cost", 0}});
          },
          true},
+        {"offers that fit only beside a key counted short of its escapes",
+         [&](rt::Json& store) {
+             store[key]["localData"]["giftData"] = rt::Json::array();
+             for (int offer = 0; offer < 9'000; ++offer)
+                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+             // Another record under a key of control characters, each written as six, up to the bound.
+             store[""] = store[key];
+             const std::size_t room = rt::LocalStore::kMostBytes - store.dump().size() - 16;
+             store[std::string(room / 6, '\x01')] = store[""];
+             store.erase("");
+         },
+         true},
         {"the edges of the ranges",
          [&](rt::Json& store) {
              attributes(store)["energy"] = 0;

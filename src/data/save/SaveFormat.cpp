@@ -283,8 +283,9 @@ std::optional<std::size_t> bytesOf(const std::string& key, const Json& value, Re
     Reader reader(false);
     const Json rewritten = read(reader, value);
     if (reader.damaged()) return std::nullopt;
-    constexpr std::size_t kQuotesColonAndComma = 4;
-    return key.size() + kQuotesColonAndComma +
+    // The key as it is written, with its quotes and escapes, then a colon and a comma.
+    constexpr std::size_t kColonAndComma = 2;
+    return rt::toJsonText(Json(key)).size() + kColonAndComma +
            std::max(rt::toJsonText(value).size(), rt::toJsonText(rewritten).size());
 }
 

@@ -38,7 +38,8 @@ void AssetQueue::loadNext() {
     Queued file = std::move(queued_.front());
     queued_.pop_front();
     if (verbose_) log("loading {}", file.location);
-    if (!isWebAddress(file.location)) return take(file, readFile(applicationPath(file.location)));
+    if (!isWebAddress(file.location))
+        return take(file, readFile(applicationPath(file.location), kMostFileBytes));
     loadUrl(this, file.location, [this, file](const HttpResponse& response) {
         take(file, response.ok() ? std::optional(response.body) : std::nullopt);
     });
@@ -52,7 +53,7 @@ void AssetQueue::take(const Queued& file, std::optional<std::string> bytes) {
     if (stored && !file.isStandIn) standIns_.erase(name);
     if (!stored && !file.standIn.empty()) {
         log("{} is {} and was not loaded; {} is used in its place", file.location,
-            read ? "damaged" : "missing", file.standIn);
+            read ? "damaged" : "missing, unreadable or too large", file.standIn);
         // In its place in the queue and in the count.
         queued_.push_front({file.standIn, {}, true});
         return reportProgress();

@@ -8,6 +8,7 @@
 
 #include "runtime/core/Timers.h"
 #include "runtime/display/TextureAtlas.h"
+#include "runtime/net/Http.h"
 
 namespace rt {
 
@@ -17,6 +18,10 @@ public:
     /// Takes a loaded file that is no picture, by its base name. Returns false when it cannot use the bytes.
     using DataHandler = std::function<bool(const std::string& name, const std::string& bytes)>;
     using Progress = std::function<void(double ratio)>;
+
+    /// Far above any picture or package that ships, and the bound of one that is fetched; a larger file is
+    /// damage, and is not read into memory.
+    static constexpr std::uintmax_t kMostFileBytes = HttpRequest::kMostBodyBytes;
 
     explicit AssetQueue(DataHandler onData = {}) : onData_(std::move(onData)) {}
 

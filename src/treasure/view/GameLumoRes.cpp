@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 #include "runtime/core/Timers.h"
+#include "runtime/display/AssetQueue.h"
 #include "runtime/display/TextureAtlas.h"
 
 namespace treasure {
@@ -62,7 +63,8 @@ void buildAtlas(const std::string& name) {
     // A frame list fits its own picture alone.
     const rt::Path frameList =
         assets.tookStandIn(name) ? shippedFile(name, ".xml", "res/xml") : atlasFile(name, ".xml", "res/xml");
-    if (auto atlas = rt::TextureAtlas::fromXml(picture, rt::readFile(frameList).value_or(""))) {
+    if (auto atlas = rt::TextureAtlas::fromXml(
+            picture, rt::readFile(frameList, rt::AssetQueue::kMostFileBytes).value_or(""))) {
         assets.addTextureAtlas(name, std::move(atlas));
     } else {
         rt::log("[GameLumoRes] {} is no frame list", frameList.string());

@@ -7,6 +7,7 @@
 #include "app/AssetsManager.h"
 #include "data/DataManager.h"
 #include "runtime/core/Files.h"
+#include "runtime/display/AssetQueue.h"
 #include "runtime/display/Texture.h"
 #include "support/Harness.h"
 #include "treasure/view/DrawFrameHelper.h"
@@ -66,6 +67,32 @@ TEST(GameLumoRes, ARefusedDownloadedRegionPictureGivesWayToTheShippedAtlasWithOn
         std::erase_if(lines, [](const std::string& line) { return line.starts_with("loading "); });
         ASSERT_EQ(lines.size(), 1u) << fmt::format("{}", fmt::join(lines, "\n"));
         EXPECT_NE(lines.front().find("region.png"), std::string::npos) << lines.front();
+    }
+}
+
+TEST(GameLumoRes, ADownloadedRegionFileLargerThanAnyPictureOrFrameListIsNotRead) {
+    // Sound files, laid out past the bound: a picture with trailing bytes, a frame list with trailing space.
+    for (const bool paddedPicture : {true, false}) {
+        support::Harness harness;
+        const rt::Path folder = harness.folders().storage / "DownloadRes/game_region";
+        support::writeFile(folder / "region.png",
+                           rt::readFile(rt::applicationPath("android_res/gameRes/region.png")).value());
+        std::string frameList =
+            R"(<TextureAtlas><SubTexture name="new" x="0" y="0" width="5" height="5"/></TextureAtlas>)";
+        if (!paddedPicture) frameList.resize(rt::AssetQueue::kMostFileBytes + 1, ' ');
+        support::writeFile(folder / "region.xml", frameList);
+        if (paddedPicture)
+            std::filesystem::resize_file(folder / "region.png", rt::AssetQueue::kMostFileBytes + 1);
+        harness.log().clear();
+        GameLumoRes::Instance().startLoadGameRes({});
+        harness.advance(1);
+        EXPECT_FALSE(GameLumoRes::Instance().getTexture("new")) << paddedPicture;
+        const std::vector<std::string> lines = harness.log();
+        const std::string said =
+            paddedPicture ? "region.png is missing, unreadable or too large" : "region.xml is no frame list";
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find(said) != std::string::npos;
+        })) << fmt::format("{}", fmt::join(lines, "\n"));
     }
 }
 
