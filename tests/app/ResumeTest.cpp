@@ -74,6 +74,9 @@ TEST_F(ResumeTest, LeavingFromTheTitleScreenKeepsTheLevel) {
     game.kill();
     game.start();
     game.toTitle();
+    game.kill();  // with the map built behind the title
+    game.start();
+    game.toTitle();
     game.restartToTitle();  // closed
     game.pressKey(rt::Key::BACK);
     game.answerAlert(true);

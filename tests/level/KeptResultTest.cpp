@@ -214,5 +214,25 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     }
 }
 
+TEST(KeptResultTest, ACubeStillToGoOffWhenTheGameIsLeftComesBackGoneOff) {
+    for (const auto& [how, end] : kEnds) {
+        SCOPED_TRACE(how);
+        Table table(boardForBoosters(), {.maxLevel = kLevel, .gems = 20, .lives = 5});
+        table.player.tapBooster(data::GoodsId::kCube);
+        table.player.tapCell({7, 1});
+        table.game.advance(0.05);
+        ASSERT_TRUE(GameUI::Core().rules().isBlastPending());
+        table.game.setActive(false);
+
+        endAndStartAgain(table.game, end);
+        table.game.toMap();
+        table.game.waitForLevel();
+        ASSERT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE) << "the level came back";
+        table.player.waitUntilSettled();
+        EXPECT_EQ(std::tuple(table.gems(), table.lives()), std::tuple(16, 5));
+        EXPECT_GT(table.rules().EraseBlock(), 0) << "the cube that was paid for has gone off";
+    }
+}
+
 }  // namespace
 }  // namespace level

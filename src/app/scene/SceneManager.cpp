@@ -38,6 +38,7 @@ void SceneManager::initMatchGame(const treasure::Level& levelData, int superItem
 
 void SceneManager::saveGameData() {
     if (!screen_) return;
+    screen_->finishPaidBlast();
     // A board with no group left is over even while blocks remain, and its result is stored already.
     if (level::GameUI::Game().CheckGameOver() == treasure::GameStateType::Normal) storeSnapshot();
     // The game may go now: what was paid in the level goes with the snapshot, shown on the board or not.

@@ -24,6 +24,8 @@ constexpr double kMostStepsAtOnce = 4;
 constexpr double kRoundingSlack = 1e-6;
 constexpr double kStartDelay = 0.1;
 constexpr double kEatenSoundDelay = 0.4;
+/// More than a blast waits, should the engine be held.
+constexpr int kMostBlastFrames = 60;
 
 }  // namespace
 
@@ -76,6 +78,11 @@ void GameUI::onWorldTimerRunHandler(double seconds) {
 
 void GameUI::payWithSnapshot() {
     if (!payment_) payment_.emplace();
+}
+
+void GameUI::finishPaidBlast() {
+    for (int frame = 0; payment_ && core_->rules().isBlastPending() && frame < kMostBlastFrames; ++frame)
+        core_->onWorldTimerRunHandler(1.0 / treasure::DefaultFPS);
 }
 
 void GameUI::storeOwedSnapshot() {

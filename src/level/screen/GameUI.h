@@ -59,6 +59,9 @@ public:
     /// shows what was paid for, and then stores it together with the level's snapshot: a run that ends
     /// before leaves the price in hand, one that ends after resumes the level with the purchase on it.
     void payWithSnapshot();
+    /// Sets off at once the blast of a booster paid for that is still to go off, so that a snapshot taken
+    /// now shows what was paid for.
+    void finishPaidBlast();
     /// Writes a payment held back, at once.
     void landPayment() { payment_.reset(); }
 

@@ -121,7 +121,9 @@ void MapUI::restPageInfo() {
     const int page = ScreenMoveCenter::currentPage()->getPageNum();
     const int lastPage = totalPage() + 1;
     setCurPage(page);
-    data::Storage::saveLastGameInfo(page);
+    // The page shares its slot with an interrupted level, which keeps it until it is resumed and decided: a
+    // run that ends on the title, with the map built behind it, must find the level still there.
+    if (std::holds_alternative<int>(data::Storage::getLastGameInfo())) data::Storage::saveLastGameInfo(page);
 
     ui::release(pageinfo_);
     pageinfo_ = ui::putCentered(
