@@ -64,7 +64,7 @@ DataFileError::DataFileError(const rt::Path& file, std::string_view problem)
     : runtime_error(fmt::format("{}: {}", file.string(), problem)), file_(file) {}
 
 bool FileUtil::hasDownload(const rt::Path& file) {
-    if (rt::fileExists(file)) return true;
+    if (exists(file)) return true;
     std::error_code error;
     const auto type = std::filesystem::symlink_status(file, error).type();
     const bool somethingElse = !error && type != std::filesystem::file_type::not_found;

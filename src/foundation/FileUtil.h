@@ -44,6 +44,8 @@ struct FileUtil {
     /// The bytes of a file of the storage folder, under the same bound as every data file.
     static std::string readStorageText(const std::string& filePath);
 
+    /// Whether a file is there to be read; false for no file at all.
+    static bool exists(const rt::Path& file) { return !file.empty() && rt::fileExists(file); }
     /// Whether a downloaded copy is there to be read: a regular file. Anything else at its name (a FIFO, a
     /// folder, a link to no file) is passed over for the shipped copy, with one line a run.
     static bool hasDownload(const rt::Path& file);
