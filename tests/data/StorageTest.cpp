@@ -386,6 +386,30 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
     }
 }
 
+TEST_F(StorageTest, AStoreOfTheMostBytesThatTheGameWritesLoadsAndOneByteMoreIsNeverWritten) {
+    user().setCash(777);
+    user().setMaxLevel(7);
+    const auto bytesOnDisk = [&] { return std::filesystem::file_size(saveFile()); };
+    const auto lengthen = [&](std::uintmax_t bytes) {
+        Storage::loadUserdata().nk.append(bytes, 'x');
+        return Storage::flush();
+    };
+    ASSERT_TRUE(lengthen(rt::LocalStore::kMostBytes - bytesOnDisk()));
+    ASSERT_EQ(bytesOnDisk(), rt::LocalStore::kMostBytes);
+    const std::string nickname = Storage::loadUserdata().nk;
+    for (const bool oneMore : {false, true}) {
+        SCOPED_TRACE(oneMore ? "a byte past the bound" : "at the bound");
+        if (oneMore) {
+            EXPECT_FALSE(lengthen(1));
+        }
+        killAndLoad();
+        EXPECT_FALSE(harness.logged("cannot be read"));
+        EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()), std::tuple(777, 7));
+        EXPECT_EQ(user().getNickName().size(), nickname.size());
+        EXPECT_EQ(bytesOnDisk(), rt::LocalStore::kMostBytes);
+    }
+}
+
 TEST_F(StorageTest, NoValueOfAnyTypeInAnyPlaceStopsTheStart) {
     user().setBagPack({.id = 1, .goods = {{15, 1}}});
     user().setLife(5, false);

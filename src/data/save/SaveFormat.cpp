@@ -234,10 +234,6 @@ LocalData readLocal(Reader& reader, const Json& stored) {
     return local;
 }
 
-Json asRead(Reader&, const Json& stored) {
-    return stored;
-}
-
 /// An object with room for its members: growing one copies every member in depth.
 Json objectFor(std::size_t members) {
     Json object = Json::object();
@@ -276,17 +272,15 @@ PlayerRecord readRecord(Reader& reader, const Json& stored) {
             readLocal(reader, jsonMember(stored, "localData"))};
 }
 
-/// The bytes that a key and its value take in the store's text, written as read or as the game writes
-/// it, whichever is larger; none when the value is damage.
+/// A value as read or as the game writes it, whichever takes more of the store's text; none when the value
+/// is damage.
 template <class Read>
-std::optional<std::size_t> bytesOf(const std::string& key, const Json& value, Read read) {
+std::optional<Json> largerOf(const Json& value, Read read) {
     Reader reader(false);
-    const Json rewritten = read(reader, value);
+    Json rewritten = read(reader, value);
     if (reader.damaged()) return std::nullopt;
-    // The key as it is written, with its quotes and escapes, then a colon and a comma.
-    constexpr std::size_t kColonAndComma = 2;
-    return rt::toJsonText(Json(key)).size() + kColonAndComma +
-           std::max(rt::toJsonText(value).size(), rt::toJsonText(rewritten).size());
+    if (rt::LocalStore::textOf(value).size() > rt::LocalStore::textOf(rewritten).size()) return value;
+    return rewritten;
 }
 
 bool hasTheShapeOfAPlayerRecord(const Json& record) {
@@ -312,28 +306,28 @@ std::optional<std::string> onlyPlayerKey(const Json& store) {
 }
 
 bool hasTheShapeOfASave(const Json& store) {
-    const auto bytes = [](const std::string& key, const Json& value) -> std::optional<std::size_t> {
-        if (key == kCurrentIdKey) return value.is_string() ? bytesOf(key, value, asRead) : std::nullopt;
-        if (key == kAdTimeKey) return value.is_number() ? bytesOf(key, value, asRead) : std::nullopt;
+    const auto larger = [](const std::string& key, const Json& value) -> std::optional<Json> {
+        if (key == kCurrentIdKey) return value.is_string() ? std::optional(value) : std::nullopt;
+        if (key == kAdTimeKey) return value.is_number() ? std::optional(value) : std::nullopt;
         if (key == kSystemDataKey) {
             if (!value.is_object()) return std::nullopt;
-            return bytesOf(key, value, [](Reader& reader, const Json& stored) {
+            return largerOf(value, [](Reader& reader, const Json& stored) {
                 return toJson(readSettings(reader, stored, {}));
             });
         }
         if (!hasTheShapeOfAPlayerRecord(value)) return std::nullopt;
-        return bytesOf(key, value,
-                       [](Reader& reader, const Json& stored) { return toJson(readRecord(reader, stored)); });
+        return largerOf(
+            value, [](Reader& reader, const Json& stored) { return toJson(readRecord(reader, stored)); });
     };
     if (!jsonMember(store, kSystemDataKey).is_object()) return false;
-    // What loads must fit in a store again when the game writes it.
-    std::size_t total = 2;
+    // What loads must fit in a store again when the game writes it, measured as the store measures a write.
+    Json written = objectFor(store.size());
     for (const auto& [key, value] : store.items()) {
-        const auto taken = bytes(key, value);
+        auto taken = larger(key, value);
         if (!taken) return false;
-        total += *taken;
+        written.get_ref<Json::object_t&>().emplace_back(key, std::move(*taken));
     }
-    return total <= rt::LocalStore::kMostBytes;
+    return rt::LocalStore::fits(rt::LocalStore::textOf(written));
 }
 
 Json toJson(const SystemData& settings) {
