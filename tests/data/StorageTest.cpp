@@ -217,6 +217,56 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
     }
 }
 
+/// How many lines of the log, from line `from` on, hold the text.
+long linesFrom(support::Harness& harness, std::size_t from, std::string_view text) {
+    return std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(from), harness.log().end(),
+                         [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSaysThatANewPlayerBegins) {
+    user().setCash(777);
+    user().setMaxLevel(7);
+    const rt::Json sound = storeOnDisk();
+    const std::string key = Storage::getCurrentId();
+    const struct {
+        const char* what;
+        const char* storedKey;  ///< `currentID`, which names no record
+        std::vector<std::string> otherRecords;
+        const char* line;
+    } cases[] = {
+        {"one record", "ghost", {}, "going on with its one record"},
+        {"several records", "ghost", {"guest"}, "a new player begins"},
+        {"several records and no stored key", "", {"guest", "B-1"}, "a new player begins"},
+    };
+    for (const auto& [what, storedKey, otherRecords, line] : cases) {
+        rt::Json store = sound;
+        store["currentID"] = storedKey;
+        for (const std::string& other : otherRecords) store[other] = sound[key];
+        const bool onlyRecord = otherRecords.empty();
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        support::writeFile(harness.folders().storage / "device-id", "fedcba9876543210\n");
+        support::writeFile(harness.folders().storage / "device-id.bak", "fedcba9876543210\n");
+        for (const int start : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << what << ", start " << start);
+            const std::size_t logFrom = harness.log().size();
+            harness.kill();
+            harness.start();
+            load();
+            EXPECT_EQ(linesFrom(harness, logFrom, line), start == 1 ? 1 : 0);
+            EXPECT_EQ(linesFrom(harness, logFrom, "[Storage]"), start == 1 ? 1 : 0);
+            EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()),
+                      onlyRecord ? std::tuple(777, 7) : std::tuple(0, 1));
+            const rt::Json onDisk = storeOnDisk();
+            for (const std::string& record : otherRecords) EXPECT_TRUE(onDisk.contains(record)) << record;
+            if (onlyRecord) {
+                EXPECT_EQ(onDisk.value("currentID", ""), key);
+                EXPECT_EQ(onDisk.size(), store.size()) << "no record is added";
+            }
+        }
+    }
+}
+
 TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     const rt::Path id = rt::storagePath("device-id");
     const rt::Path copy = rt::storagePath("device-id.bak");
