@@ -292,14 +292,15 @@ TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     EXPECT_EQ(rt::readFile(copy), "0123456789abcdef\n");
 }
 
-TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
+TEST_F(StorageTest, AbsentFieldsTakeTheirDefaultsAndTheRestIsKept) {
+    // A null in a merge patch removes the member.
     startOnPatchedSave(rt::Json::parse(R"({
-      "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},
+      "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "3": {"stars": 1}}, "block": null},
       "localData": {
-          "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": "ten", "nk": 5,
-                    "items": {"139": "x", "129": 3}, "ftue": [1, null, 2], "nextRecoverTime": {}},
-          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": "free"}], "libaodata": [],
-          "firstPay": true, "cw": "yes", "systemDate": [2026], "lotteryTime": "soon"}})"));
+          "uData": {"cash": 42, "energy": null, "max_level": 4, "max_energy": null, "nk": null,
+                    "items": {"139": null, "129": 3}, "ftue": [1, 2], "nextRecoverTime": null},
+          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [{"id": 1}, {"id": 2, "cost": 5}],
+          "libaodata": null, "firstPay": true, "cw": null, "lotteryTime": null}})"));
     load();
 
     EXPECT_EQ(user().getCurrentCash(), 42);
@@ -308,15 +309,79 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_EQ(user().getMaxLives(), 10);
     EXPECT_EQ(user().getNickName(), "It");
     EXPECT_EQ(user().getUserItemCount(129), 3);
+    EXPECT_EQ(user().getUserItemCount(139), 0);
     EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
     EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
     EXPECT_EQ(Storage::getLastMapPage(), 1);
-    EXPECT_THAT(Storage::getGiftData(), IsEmpty());
+    EXPECT_TRUE(harness.logged("the interrupted level is dropped"));
+    ASSERT_EQ(Storage::getGiftData().size(), 1U) << "an offer without its price is dropped";
+    EXPECT_EQ(Storage::getGiftData()[0].id, 2);
     EXPECT_TRUE(Storage::loadFirstPay());
     EXPECT_FALSE(Storage::loadCWPay());
-    EXPECT_FALSE(Storage::getSysDate());
     EXPECT_EQ(Storage::loadLotteryTime(), rt::wallMillis());
     EXPECT_TRUE(harness.logged("take their defaults"));
+    EXPECT_FALSE(harness.logged("cannot be read"));
+}
+
+/// A value of another type than `value`, one that the game never writes where it writes `value`.
+rt::Json ofAnotherType(const rt::Json& value) {
+    switch (value.type()) {
+        case rt::Json::value_t::string:
+            return 777;
+        case rt::Json::value_t::object:
+            return rt::Json::array();
+        case rt::Json::value_t::array:
+            return rt::Json::object();
+        case rt::Json::value_t::null:
+            return true;
+        default:  // numbers and booleans
+            return "777";
+    }
+}
+
+TEST_F(StorageTest, AFieldOfATypeThatTheGameNeverWritesThereIsDamageAndTheLastGoodCopyIsUsed) {
+    // Every field that the game writes, and the two that it only reads.
+    const GiftOffer offer{3, 18, 18, 1, 24, true, false, {{135, 3}}};
+    user().setItems(139, 2);
+    user().setFtueArray(4);
+    user().resetTimer();
+    user().setBagPack(offer);
+    LevelDataManager::getInstence().setSigleULevelData(1, 900, 2);
+    Storage::saveGiftData({offer});
+    Storage::saveSysDate();
+    Storage::saveActiveBuyTimeStamp();
+    Storage::saveADTime(12.5);
+    Storage::saveCurrentId("");
+    startOnPatchedSave({{"localData", {{"curPage", 2}, {"uData", {{"video", 1}}}}}});
+    load();
+    user().setCash(9);  // the copy before this write is the last good one
+    ASSERT_FALSE(harness.logged("cannot be read"));
+    const rt::Json sound = storeOnDisk();
+    const std::string soundText = rt::readFile(saveFile()).value();
+    const std::string lastGood = rt::readFile(saveFile().string() + ".bak").value();
+
+    std::set<std::string> places;
+    const rt::Json leaves = sound.flatten();
+    for (const auto& [leaf, value] : leaves.items()) {
+        for (rt::Json::json_pointer at(leaf); !at.empty(); at.pop_back()) places.insert(at.to_string());
+    }
+    for (const std::string& place : places) {
+        const rt::Json::json_pointer at(place);
+        rt::Json store = sound;
+        store[at] = ofAnotherType(sound[at]);
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        const std::size_t logFrom = harness.log().size();
+        harness.start();
+        load();
+        EXPECT_EQ(linesFrom(harness, logFrom, "Quillmarsh1.save cannot be read"), 1) << place;
+        EXPECT_EQ(user().getCurrentCash(), 0) << place << ": the last good copy is played";
+        EXPECT_EQ(user().getUserItemCount(139), 2) << place;
+        harness.kill();
+        support::writeFile(saveFile(), soundText);
+        support::writeFile(saveFile().string() + ".bak", lastGood);
+        harness.start();
+    }
 }
 
 TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed) {
