@@ -21,6 +21,12 @@ nlohmann::json unordered(const rt::Json& value) {
     return nlohmann::json::parse(value.dump());
 }
 
+/// How many lines of the log, from line `from` on, hold the text.
+long linesFrom(support::Harness& harness, std::size_t from, std::string_view text) {
+    return std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(from), harness.log().end(),
+                         [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
 treasure::Snapshot interruptedLevel() {
     return {.counters = {.score = 1200, .move = 4},
             .selectLv = 7,
@@ -204,10 +210,7 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
         load();
         EXPECT_EQ(user().getMaxLevel(), 7) << what;
         EXPECT_EQ(rt::device::id(), id) << what;
-        const auto lines =
-            std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom), harness.log().end(),
-                          [](const std::string& line) { return line.find("names no record") != line.npos; });
-        EXPECT_EQ(lines, logged ? 1 : 0) << what;
+        EXPECT_EQ(linesFrom(harness, logFrom, "names no record"), logged ? 1 : 0) << what;
         for (const char* file : {"device-id", "device-id.bak"}) {
             EXPECT_EQ(upperCase(rt::readFile(rt::storagePath(file)).value()), upperCase(id + "\n")) << what;
         }
@@ -215,12 +218,6 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
         EXPECT_EQ(user().getMaxLevel(), 7) << what;
         EXPECT_EQ(storeOnDisk().size(), store.size()) << what << ": no record is added";
     }
-}
-
-/// How many lines of the log, from line `from` on, hold the text.
-long linesFrom(support::Harness& harness, std::size_t from, std::string_view text) {
-    return std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(from), harness.log().end(),
-                         [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSaysThatANewPlayerBegins) {
@@ -482,10 +479,7 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         const bool newPlayer = !damage && !store.contains(key);
         EXPECT_EQ(user().getCurrentCash(), newPlayer ? 0 : 9) << what;
         EXPECT_EQ(Storage::loadFirstPay(), !damage && !newPlayer) << what;
-        const auto lines = std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom),
-                                         harness.log().end(), [](const std::string& line) {
-                                             return line.find("Quillmarsh1.save cannot be read") != line.npos;
-                                         });
+        const auto lines = linesFrom(harness, logFrom, "Quillmarsh1.save cannot be read");
         EXPECT_EQ(lines, damage ? 1 : 0) << what;
         if (damage) {
             EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)), text)
