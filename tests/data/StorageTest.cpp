@@ -217,6 +217,23 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
     }
 }
 
+/// A part of the game, made after the store, that holds the store's writes back for as long as it lives.
+struct HeldWrites {
+    Storage::OneWrite held;
+};
+
+TEST_F(StorageTest, WhatIsHeldBackWhenTheGameIsKilledNeverReachesTheDisk) {
+    const rt::Json written = storeOnDisk();
+    rt::scoped<HeldWrites>();
+    user().setCash(7);
+    user().setMaxLevel();
+    harness.kill();
+    EXPECT_EQ(storeOnDisk(), written);
+    harness.start();
+    load();
+    EXPECT_EQ(std::pair(user().getCurrentCash(), user().getMaxLevel()), std::pair(0, 1));
+}
+
 TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     const rt::Path id = rt::storagePath("device-id");
     const rt::Path copy = rt::storagePath("device-id.bak");
