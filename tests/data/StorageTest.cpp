@@ -277,7 +277,7 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_EQ(user().getUserItemCount(129), 3);
     EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
     EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
-    EXPECT_EQ(Storage::getLastMapPage(), 1);
+    EXPECT_EQ(Storage::getLastMapPage(), kNoPage) << "the dropped level leaves no page, as any drop does";
     EXPECT_THAT(Storage::getGiftData(), IsEmpty());
     EXPECT_TRUE(Storage::loadFirstPay());
     EXPECT_FALSE(Storage::loadCWPay());
