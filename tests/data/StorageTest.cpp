@@ -264,6 +264,23 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
     }
 }
 
+/// A part of the game, made after the store, that holds the store's writes back for as long as it lives.
+struct HeldWrites {
+    Storage::OneWrite held;
+};
+
+TEST_F(StorageTest, WhatIsHeldBackWhenTheGameIsKilledNeverReachesTheDisk) {
+    const rt::Json written = storeOnDisk();
+    rt::scoped<HeldWrites>();
+    user().setCash(7);
+    user().setMaxLevel();
+    harness.kill();
+    EXPECT_EQ(storeOnDisk(), written);
+    harness.start();
+    load();
+    EXPECT_EQ(std::pair(user().getCurrentCash(), user().getMaxLevel()), std::pair(0, 1));
+}
+
 TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     const rt::Path id = rt::storagePath("device-id");
     const rt::Path copy = rt::storagePath("device-id.bak");
@@ -309,7 +326,7 @@ TEST_F(StorageTest, AbsentFieldsTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_EQ(user().getUserItemCount(139), 0);
     EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
     EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
-    EXPECT_EQ(Storage::getLastMapPage(), 1);
+    EXPECT_EQ(Storage::getLastMapPage(), kNoPage) << "the dropped level leaves no page, as any drop does";
     EXPECT_TRUE(harness.logged("the interrupted level is dropped"));
     ASSERT_EQ(Storage::getGiftData().size(), 1U) << "an offer without its price is dropped";
     EXPECT_EQ(Storage::getGiftData()[0].id, 2);
