@@ -128,7 +128,7 @@ TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
     Table table(wonWithABlockLeft());
     table.player.play({8, 0});
     table.player.tapCell({8, 0});
-    ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().hasResult(); }));
+    ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().isDecided(); }));
     EXPECT_EQ(table.lives(), 5) << "the returned life shows when its heart lands";
     EXPECT_EQ(data::user().getLivesOnTheWay(), 1);
 

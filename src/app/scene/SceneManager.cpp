@@ -46,7 +46,7 @@ void SceneManager::saveGameData() {
 }
 
 void SceneManager::storeSnapshot() {
-    if (!screen_ || screen_->hasResult()) return;
+    if (!screen_ || screen_->isDecided()) return;
     const treasure::IGameData& rules = level::GameUI::Game();
     treasure::Snapshot snapshot = rules.getGameData();
     snapshot.selectLv = mainValue().SELECTED_LEVEL();  // a level's file need not state its number

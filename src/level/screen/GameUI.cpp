@@ -24,7 +24,8 @@ constexpr double kMostStepsAtOnce = 4;
 constexpr double kRoundingSlack = 1e-6;
 constexpr double kStartDelay = 0.1;
 constexpr double kEatenSoundDelay = 0.4;
-/// More than a blast waits, should the engine be held.
+/// The most steps that leaving the game gives a paid blast to go off: its wait is 16 steps, and the bound
+/// keeps a blast that never ends from holding up the exit.
 constexpr int kMostBlastFrames = 60;
 
 }  // namespace

@@ -42,11 +42,9 @@ public:
     void pauseTouch();
     void unPauseTouch();
 
-    /// Whether the level's outcome is settled, so that quitting no longer counts.
+    /// Whether the level's outcome is settled and stored, so that quitting no longer counts: what remains is
+    /// the bombs, the bonus, the banner and the dialog.
     bool isDecided() const { return phase_ != Phase::Playing; }
-    /// Whether the result is known and stored: what remains is the bombs, the bonus, the banner and the
-    /// dialog.
-    bool hasResult() const { return isDecided(); }
     /// Ends the level with the result that the engine reported last.
     void showGameResultPanel();
     /// Ends a level that is not yet decided with this result.

@@ -129,7 +129,7 @@ void GameUI::showGameResultPanel() {
     if (isOver() || pendingResult_ == GameStateType::Normal) return;
     if (phase_ == Phase::Bombs) {
         GameResult::getInstance().raise(pendingResult_);
-    } else if (!hasResult()) {
+    } else if (!isDecided()) {
         GameResult::getInstance().decide(pendingResult_);
     }
     enter(Phase::Over);
