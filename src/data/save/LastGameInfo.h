@@ -12,6 +12,8 @@ struct LastGameInfo {
     static void setData(std::optional<LastGame> value);
     /// The held value when it is an interrupted level, else null.
     static const LevelSnapshot* getSnapshot();
+    /// The interrupted level in the save itself, if any.
+    static const LevelSnapshot* getStored();
 
     static void saveToStorage(const LevelSnapshot& snapshot);
 };
