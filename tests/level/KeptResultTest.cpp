@@ -150,10 +150,10 @@ LevelDraft boardForBoosters() {
 TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     using namespace data::GoodsId;
     constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
-    const auto useBooster = [](int id) {
-        return [id](Table& table) {
+    const auto useBooster = [](int id, treasure::Cell cell = {7, 1}) {
+        return [id, cell](Table& table) {
             table.player.tapBooster(id);
-            table.player.tapCell({7, 1});
+            table.player.tapCell(cell);
         };
     };
     const auto buyOffer = [](treasure::Cell tap, const char* buy) {
@@ -173,6 +173,11 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
         std::function<void(Table&)> pay;
     } purchases[] = {
         {"a hammer bought", boardForBoosters(), {}, 2, useBooster(kHammer)},
+        {"a hammer that leaves the board stuck",
+         {.lines = {{1, 2, 4, 8, 1}}, .stars = kOutOfReach},
+         {},
+         2,
+         useBooster(kHammer, {8, 0})},
         {"a hammer from stock", boardForBoosters(), {{kHammer, 1}}, 0, useBooster(kHammer)},
         {"a colour cube bought, whose blast waits", boardForBoosters(), {}, 4, useBooster(kCube)},
         {"the gauge's free item",
