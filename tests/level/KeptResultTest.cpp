@@ -22,19 +22,6 @@ void storeSnapshot(support::GameHarness& game) {
     ASSERT_FALSE(std::holds_alternative<int>(data::Storage::getLastGameInfo()));
 }
 
-const struct {
-    const char* how;
-    std::function<void(support::GameHarness&)> end;
-} kEnds[] = {
-    {"closed", [](support::GameHarness& game) { game.quit(); }},
-    {"killed", [](support::GameHarness& game) { game.kill(); }},
-    {"sent away, then killed",
-     [](support::GameHarness& game) {
-         game.setActive(false);
-         game.kill();
-     }},
-};
-
 /// Ends the run, and starts the next one up to its title screen.
 void endAndStartAgain(support::GameHarness& game, const std::function<void(support::GameHarness&)>& end) {
     end(game);
@@ -57,7 +44,7 @@ TEST(KeptResultTest, AWinOutlivesAnyEndOfTheRunBeforeItsDialog) {
         {"dialog", [](support::GameHarness& game) { return game.find<EndPanel>() != nullptr; }},
     };
     for (const auto& [moment, shows] : moments) {
-        for (const auto& [how, end] : kEnds) {
+        for (const auto& [how, end] : kRunEnds) {
             SCOPED_TRACE(testing::Message() << how << " in the " << moment);
             Table table(wonWithABlockLeft());
             table.player.play({8, 0});
@@ -77,7 +64,7 @@ TEST(KeptResultTest, AWinOutlivesAnyEndOfTheRunBeforeItsDialog) {
 }
 
 TEST(KeptResultTest, ALossIsNotPlayedAgainNorChargedTwice) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table({.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}});
         storeSnapshot(table.game);
@@ -97,7 +84,7 @@ TEST(KeptResultTest, ARefillLevelIsWonAsItsBombsBeginAndTheirPointsFollow) {
     const auto inTheBanner = [](support::GameHarness& game) {
         return game.find<GameResultPanel>() != nullptr;
     };
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table(refillLevel(4, {40, 3000, 900'000}));
         storeSnapshot(table.game);
@@ -220,7 +207,7 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
 }
 
 TEST(KeptResultTest, ACubeStillToGoOffWhenTheGameIsLeftComesBackGoneOff) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table(boardForBoosters(), {.maxLevel = kLevel, .gems = 20, .lives = 5});
         table.player.tapBooster(data::GoodsId::kCube);

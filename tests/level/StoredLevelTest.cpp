@@ -47,28 +47,20 @@ struct HammeredLevel {
     treasure::Snapshot played;
 };
 
-const struct {
-    const char* how;
-    std::function<void(support::GameHarness&)> end;
-} kEnds[] = {
-    {"killed", [](support::GameHarness& game) { game.kill(); }},
-    {"closed", [](support::GameHarness& game) { game.quit(); }},
-};
-
 TEST(StoredLevelTest, ComesBackAtItsLastSettledMoveAfterEveryKill) {
     HammeredLevel level;
     for (int move = 0; move < 3; ++move) ASSERT_TRUE(level.table.player.playBotMove());
-    level.endAndResume(kEnds[0].end);
+    level.endAndResume(&support::GameHarness::kill);
     level.expectAsPlayed();
     ASSERT_GT(level.played.counters.move, 0) << "moves had been played";
 
     ASSERT_TRUE(level.table.player.playBotMove());
-    level.endAndResume(kEnds[0].end);
+    level.endAndResume(&support::GameHarness::kill);
     level.expectAsPlayed();
 }
 
 TEST(StoredLevelTest, OutOfMovesComesBackToTheOfferAgain) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         HammeredLevel level;
         level.table.player.playWithBot();
