@@ -47,7 +47,8 @@ struct FileUtil {
     /// Whether a file is there to be read; false for no file at all.
     static bool exists(const rt::Path& file) { return !file.empty() && rt::fileExists(file); }
     /// Whether a downloaded copy is there to be read: a regular file. Anything else at its name (a FIFO, a
-    /// folder, a link to no file) is passed over for the shipped copy, with one line a run.
+    /// folder, a link, which a download never leaves) is passed over for the shipped copy, with one line a
+    /// run.
     static bool hasDownload(const rt::Path& file);
 
     /// What `read(path, downloaded)` makes of a file's downloaded copy; of the shipped copy when there is
