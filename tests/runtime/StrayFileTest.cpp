@@ -1,7 +1,13 @@
 // Whatever stands where the game opens a file, none of its opens may block: a FIFO with no other end
-// blocks an open() for ever, so each case runs in a child that is killed after a few seconds.
+// blocks an open() for ever, so each case runs on a thread that is given up on after a few seconds.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -81,12 +87,45 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-/// What the child logged, once it has ended; nothing when it was killed.
+/// What was logged, once the work has ended; nothing when it blocked.
 std::optional<std::string> logWithin(support::Harness& harness, const std::function<void()>& work) {
     return support::resultWithin(kSeconds, [&] {
         work();
         return joined(harness.log());
     });
+}
+
+TEST(StrayFile, TheGuardCatchesAnOpenThatBlocksAndWaitsOutALockThatAnotherThreadHolds) {
+    const support::TempFolder folder;
+    const rt::Path fifo = folder.path() / "fifo";
+    place(Stray::Fifo, fifo);
+    EXPECT_EQ(support::resultWithin(1,
+                                    [&] {
+                                        const int file =
+                                            ::open(fifo.c_str(), O_RDONLY);  // waits for a writer
+                                        ::close(file);
+                                        return "opened";
+                                    }),
+              std::nullopt);
+
+    // As the game's writer or network thread may hold a lock at the moment that a guarded call begins.
+    std::mutex held;
+    std::atomic<bool> mayRelease = false;
+    std::promise<void> taken;
+    std::thread holder([&] {
+        const std::lock_guard hold(held);
+        taken.set_value();
+        while (!mayRelease) std::this_thread::yield();
+    });
+    taken.get_future().wait();
+    const auto result = support::resultWithin(kSeconds, [&] {
+        mayRelease = true;
+        const std::lock_guard hold(held);
+        return "taken";
+    });
+    mayRelease = true;
+    holder.join();
+    EXPECT_EQ(result, "taken");
 }
 
 TEST(StrayFile, ReadingOneGivesNothingAndNeverBlocks) {
@@ -265,6 +304,7 @@ TEST(StrayFile, TheApplicationDescriptorNeverBlocks) {
     support::Harness harness;
     const support::TempFolder application;
     place(Stray::Fifo, application.path() / "application.xml");
+    harness.expectMissing("application.xml");
     const auto id = support::resultWithin(kSeconds, [&] {
         rt::provide(rt::make<rt::Folders>(rt::Folders{application.path(), harness.folders().storage, {}}));
         return rt::descriptorText("id");
