@@ -45,7 +45,8 @@ Path storagePath(const Path& relative) {
 FileKind fileKind(const Path& path, bool throughLinks) {
     std::error_code error;
     auto status = std::filesystem::symlink_status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return FileKind::Missing;
+    // A name that cannot even be looked at, in a folder closed to the game, is as good as missing.
+    if (!std::filesystem::status_known(status) || !std::filesystem::exists(status)) return FileKind::Missing;
     if (throughLinks && std::filesystem::is_symlink(status)) status = std::filesystem::status(path, error);
     return std::filesystem::is_regular_file(status) ? FileKind::Regular : FileKind::Other;
 }
