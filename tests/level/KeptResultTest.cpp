@@ -214,6 +214,55 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     }
 }
 
+TEST(KeptResultTest, ACubeBoughtAndKilledBeforeItsBlastCostsNothingAndTheLevelComesBackAsStored) {
+    using namespace data::GoodsId;
+    const struct {
+        const char* point;
+        std::function<void(Table&)> store;
+        int gems;
+    } points[] = {
+        {"on the way out and back", [](Table& table) { storeSnapshot(table.game); }, 20},
+        {"with a hammer that was paid for",
+         [](Table& table) {
+             table.player.tapBooster(kHammer);
+             table.player.tapCell({8, 0});
+             table.game.advance(1);
+             table.player.waitUntilSettled();
+         },
+         18},
+    };
+    for (const auto& [point, store, gems] : points) {
+        SCOPED_TRACE(point);
+        Table table(boardForBoosters(), {.maxLevel = kLevel, .gems = 20, .lives = 5});
+        store(table);
+        const auto* last = std::get_if<data::LevelSnapshot>(&data::Storage::getLastGameInfo());
+        ASSERT_TRUE(last) << "the level is stored";
+        const data::LevelSnapshot stored = *last;
+        ASSERT_EQ(table.gems(), gems);
+
+        // The price is written only once the blast is on the board.
+        table.player.tapBooster(kCube);
+        table.player.tapCell({7, 1});
+        table.game.advance(0.05);
+        ASSERT_TRUE(GameUI::Core().rules().isBlastPending());
+        ASSERT_EQ(table.gems(), gems - 4);
+        table.game.kill();
+
+        table.game.start();
+        table.game.toTitle();
+        const auto* kept = data::LastGameInfo::getSnapshot();
+        ASSERT_TRUE(kept) << "the level is still stored";
+        EXPECT_EQ(std::tuple(kept->counters, kept->data), std::tuple(stored.counters, stored.data))
+            << "as it was stored before the cube";
+        table.game.toMap();
+        table.game.waitForLevel();
+        ASSERT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE) << "the level came back";
+        EXPECT_EQ(std::tuple(table.gems(), data::user().getUserItemCount(kCube), table.lives()),
+                  std::tuple(gems, 0, 5))
+            << "nothing was paid, and no further life";
+    }
+}
+
 TEST(KeptResultTest, ACubeStillToGoOffWhenTheGameIsLeftComesBackGoneOff) {
     for (const auto& [how, end] : kEnds) {
         SCOPED_TRACE(how);

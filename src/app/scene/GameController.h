@@ -32,6 +32,9 @@ public:
     void exitGame();
     /// The level's result is being applied: clears its board, and drops its stored snapshot.
     void ClearGameUi();
+    /// Forgets a stored interrupted level whose file cannot be played, with one line. Called before the
+    /// player is loaded, so that such a level costs what any other that does not come back costs.
+    static void dropUnplayableSnapshot();
     /// Forgets a stored interrupted level, which a decided one must not come back as. Inside a
     /// `data::Storage::OneWrite` it goes with the rest of that write.
     static void dropStoredSnapshot();
