@@ -22,19 +22,6 @@ void storeSnapshot(support::GameHarness& game) {
     ASSERT_FALSE(std::holds_alternative<int>(data::Storage::getLastGameInfo()));
 }
 
-const struct {
-    const char* how;
-    std::function<void(support::GameHarness&)> end;
-} kEnds[] = {
-    {"closed", [](support::GameHarness& game) { game.quit(); }},
-    {"killed", [](support::GameHarness& game) { game.kill(); }},
-    {"sent away, then killed",
-     [](support::GameHarness& game) {
-         game.setActive(false);
-         game.kill();
-     }},
-};
-
 /// Ends the run, and starts the next one up to its title screen.
 void endAndStartAgain(support::GameHarness& game, const std::function<void(support::GameHarness&)>& end) {
     end(game);
@@ -57,7 +44,7 @@ TEST(KeptResultTest, AWinOutlivesAnyEndOfTheRunBeforeItsDialog) {
         {"dialog", [](support::GameHarness& game) { return game.find<EndPanel>() != nullptr; }},
     };
     for (const auto& [moment, shows] : moments) {
-        for (const auto& [how, end] : kEnds) {
+        for (const auto& [how, end] : kRunEnds) {
             SCOPED_TRACE(testing::Message() << how << " in the " << moment);
             Table table(wonWithABlockLeft());
             table.player.play({8, 0});
@@ -77,7 +64,7 @@ TEST(KeptResultTest, AWinOutlivesAnyEndOfTheRunBeforeItsDialog) {
 }
 
 TEST(KeptResultTest, ALossIsNotPlayedAgainNorChargedTwice) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table({.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}});
         storeSnapshot(table.game);
@@ -97,7 +84,7 @@ TEST(KeptResultTest, ARefillLevelIsWonAsItsBombsBeginAndTheirPointsFollow) {
     const auto inTheBanner = [](support::GameHarness& game) {
         return game.find<GameResultPanel>() != nullptr;
     };
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table(refillLevel(4, {40, 3000, 900'000}));
         storeSnapshot(table.game);
@@ -128,7 +115,7 @@ TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
     Table table(wonWithABlockLeft());
     table.player.play({8, 0});
     table.player.tapCell({8, 0});
-    ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().hasResult(); }));
+    ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().isDecided(); }));
     EXPECT_EQ(table.lives(), 5) << "the returned life shows when its heart lands";
     EXPECT_EQ(data::user().getLivesOnTheWay(), 1);
 
@@ -150,10 +137,10 @@ LevelDraft boardForBoosters() {
 TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     using namespace data::GoodsId;
     constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
-    const auto useBooster = [](int id) {
-        return [id](Table& table) {
+    const auto useBooster = [](int id, treasure::Cell cell = {7, 1}) {
+        return [id, cell](Table& table) {
             table.player.tapBooster(id);
-            table.player.tapCell({7, 1});
+            table.player.tapCell(cell);
         };
     };
     const auto buyOffer = [](treasure::Cell tap, const char* buy) {
@@ -173,6 +160,11 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
         std::function<void(Table&)> pay;
     } purchases[] = {
         {"a hammer bought", boardForBoosters(), {}, 2, useBooster(kHammer)},
+        {"a hammer that leaves the board stuck",
+         {.lines = {{1, 2, 4, 8, 1}}, .stars = kOutOfReach},
+         {},
+         2,
+         useBooster(kHammer, {8, 0})},
         {"a hammer from stock", boardForBoosters(), {{kHammer, 1}}, 0, useBooster(kHammer)},
         {"a colour cube bought, whose blast waits", boardForBoosters(), {}, 4, useBooster(kCube)},
         {"the gauge's free item",
@@ -264,7 +256,7 @@ TEST(KeptResultTest, ACubeBoughtAndKilledBeforeItsBlastCostsNothingAndTheLevelCo
 }
 
 TEST(KeptResultTest, ACubeStillToGoOffWhenTheGameIsLeftComesBackGoneOff) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table(boardForBoosters(), {.maxLevel = kLevel, .gems = 20, .lives = 5});
         table.player.tapBooster(data::GoodsId::kCube);

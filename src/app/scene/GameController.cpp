@@ -84,7 +84,7 @@ void GameController::enterGame() {
     }
 
     value.CURRENT_SCENE = MainValue::GAME_SCENE;
-    // Or drags on the board would turn the hidden map, which stores its page over the snapshot.
+    // Or drags on the board would turn the pages of the hidden map.
     ScreenMoveCenter::clearMove();
     value.mxMapManager->onGotoGame();
     value.mxUIManager->onGotoGame();
@@ -157,12 +157,7 @@ int GameController::getGamePlayTime() const {
 }
 
 void GameController::saveInterruptedLevel() {
-    if (mainValue().CURRENT_SCENE == MainValue::GAME_SCENE) {
-        mainValue().mxSceneManager->saveGameData();
-    } else if (const auto* snapshot = LastGameInfo::getSnapshot()) {
-        // The map behind the title screen has stored its page over it.
-        LastGameInfo::saveToStorage(*snapshot);
-    }
+    if (mainValue().CURRENT_SCENE == MainValue::GAME_SCENE) mainValue().mxSceneManager->saveGameData();
 }
 
 void GameController::onResumeLoaded() {

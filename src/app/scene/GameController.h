@@ -42,7 +42,8 @@ public:
     void hasNewLevel();
     /// Whole seconds since the level was entered.
     int getGamePlayTime() const;
-    /// Stores the running level, or the interrupted one that is still to be resumed, for the next start.
+    /// Stores the running level for the next start. An interrupted level still to be resumed stays in the
+    /// save as it is: the map writes its page only over a page.
     void saveInterruptedLevel();
 
     void onWorldTimerRunHandler(double /*seconds*/) {}
