@@ -1,5 +1,9 @@
 #include "runtime/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -53,6 +57,21 @@ std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes) 
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> readFileStart(const Path& path, std::size_t count) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace(count, '\0');
+        const ssize_t read = ::read(file, bytes->data(), count);
+        if (read >= 0) bytes->resize(static_cast<std::size_t>(read));
+        if (read < 0) bytes.reset();
+    }
+    ::close(file);
     return bytes;
 }
 

@@ -28,5 +28,8 @@ Path storagePath(const Path& relative = {});
 bool fileExists(const Path& path);
 /// The bytes of a regular file, or nothing when it cannot be read or holds more than `mostBytes`.
 std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX);
+/// Up to the first `count` bytes of a regular file, or nothing when it cannot be read. Whatever else stands
+/// there, a FIFO too, is not waited on.
+std::optional<std::string> readFileStart(const Path& path, std::size_t count);
 
 }  // namespace rt

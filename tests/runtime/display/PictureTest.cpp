@@ -8,6 +8,8 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/PictureSize.h"
+#include "runtime/display/Texture.h"
+#include "support/Harness.h"
 
 namespace rt {
 namespace {
@@ -144,6 +146,24 @@ TEST(Picture, AHeaderThatClaimsMorePixelsThanAPictureMayHaveIsRefusedWithItsSize
     }
     EXPECT_FALSE(tooLargeClaim(kGif));
     EXPECT_FALSE(tooLargeClaim("no picture"));
+}
+
+TEST(Picture, AShippedPictureTakesTheWholeSizeOfItsHeaderAndOneTooLargeIsNone) {
+    const support::TempFolder shipped;
+    const support::Harness harness({.launch = support::shippingFrom(shipped.path())});
+    const std::string small = encode(Bitmap(5, 3, 0xFF336699), Format::Png);
+    const struct {
+        std::string bytes;
+        std::pair<double, double> made;  // none at 0 × 0
+    } cases[] = {{small, {5, 3}},
+                 {claiming(small, "png", {8192, 2}), {8192, 2}},
+                 {claiming(small, "png", {70000, 3}), {0, 0}}};
+    for (const auto& [bytes, made] : cases) {
+        support::writeFile(applicationPath("embedded/made.png"), bytes);
+        const Ptr<Texture> texture = Texture::fromShipped("embedded/made.png");
+        EXPECT_EQ(texture ? std::pair(texture->width(), texture->height()) : std::pair(0.0, 0.0), made);
+    }
+    EXPECT_TRUE(harness.logged("embedded/made.png claims 70000 × 3 pixels"));
 }
 
 }  // namespace
