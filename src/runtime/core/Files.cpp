@@ -67,9 +67,12 @@ std::optional<std::string> readFileStart(const Path& path, std::size_t count) {
     std::optional<std::string> bytes;
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
         bytes.emplace(count, '\0');
-        const ssize_t read = ::read(file, bytes->data(), count);
-        if (read >= 0) bytes->resize(static_cast<std::size_t>(read));
-        if (read < 0) bytes.reset();
+        const ssize_t got = ::read(file, bytes->data(), count);
+        if (got < 0) {
+            bytes.reset();
+        } else {
+            bytes->resize(static_cast<std::size_t>(got));
+        }
     }
     ::close(file);
     return bytes;
