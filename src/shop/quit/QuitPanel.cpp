@@ -30,9 +30,9 @@ bool levelIsOpen() {
 
 QuitPanel::QuitPanel() {
     const auto frame = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"));
-    // The winged heart is drawn symmetric, and stands under the title on the line of the content, left of the
-    // frame's middle by the shadow on the frame's right. The description, nearly as wide as the frame, keeps
-    // to the middle: its closing "！" shows only in the left of its place, so that it reads centred there.
+    // The winged heart is drawn symmetric, so it stands on the line of the title and the buttons, which the
+    // frame keeps left of its middle for the shadow on its right. The description, nearly as wide as the
+    // frame, keeps to the middle: its closing "！" shows only in the left of its place, so it reads centred.
     ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), frame->contentCenterX(), kPictureY);
     ui::putCenteredX(this, ui::fitted(ui::text("SysRed", ui::tr("dialogQuit_desc")), kWidestText),
                      frame->width() / 2, kDescriptionY);
