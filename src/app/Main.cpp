@@ -181,6 +181,8 @@ void Main::init() {
         // Only a broken installation gets here, and there is no game without its tables.
         return endForBrokenInstallation(error);
     }
+    // The playing flag's life is owed unless the level comes back, so whether it can is settled first.
+    GameController::dropUnplayableSnapshot();
     value.mxDataManager->initData();
     LocalNotification::getInstance();
     online::TKManager::Access();

@@ -11,6 +11,7 @@
 #include "app/scene/GameController.h"
 #include "app/swipe/IMovePage.h"
 #include "app/swipe/ScreenMoveCenter.h"
+#include "data/DataManager.h"
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
 #include "level/screen/GameUI.h"
@@ -134,15 +135,22 @@ TEST_F(ResumeTest, ADecidedLevelStoresNoSnapshot) {
     EXPECT_FALSE(snapshotStored());
 }
 
-TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedOnceAndDropped) {
-    constexpr int kDownloadedOnly = 321;
-    const auto tallBoard = [](treasure::Snapshot snapshot) {
-        snapshot.data.resize(treasure::MostMapLines + 1, snapshot.data.back());
-        return snapshot;
-    };
+/// A level only downloaded, whose file is refused since its board is taller than any.
+constexpr int kDownloadedOnly = 321;
+
+treasure::Snapshot tallBoard(treasure::Snapshot snapshot) {
+    snapshot.data.resize(treasure::MostMapLines + 1, snapshot.data.back());
+    return snapshot;
+}
+
+void downloadTallLevel(const treasure::Snapshot& played) {
     rt::Json tallLevel = rt::Json::parse(rt::readFile(rt::applicationPath("Level/12.json")).value());
     tallLevel["data"] = tallBoard(played).data;
     support::writeFile(rt::storagePath(fmt::format("{}.json", kDownloadedOnly)), tallLevel.dump());
+}
+
+TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedOnceAndDropped) {
+    downloadTallLevel(played);
 
     treasure::Snapshot noBoard = played;
     noBoard.data.clear();
@@ -174,6 +182,57 @@ TEST_F(ResumeTest, AnUnsoundSnapshotIsLoggedOnceAndDropped) {
         EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
         EXPECT_FALSE(LoadingManager::getInstance().isGameLoading());
         EXPECT_FALSE(snapshotStored());
+    }
+}
+
+TEST_F(ResumeTest, ALevelThatDoesNotComeBackCostsThePlayingFlagsLifeWhateverTheReason) {
+    downloadTallLevel(played);
+    const auto with = [&](auto change) {
+        treasure::Snapshot snapshot = played;
+        change(snapshot);
+        return rt::Json(snapshot.toJson());
+    };
+    const struct {
+        const char* reason;
+        rt::Json slot;
+    } drops[] = {
+        {"a board of 101 lines", rt::Json(tallBoard(played).toJson())},
+        {"no board", with([](treasure::Snapshot& snapshot) { snapshot.data.clear(); })},
+        {"no level number", with([](treasure::Snapshot& snapshot) { snapshot.selectLv = 0; })},
+        {"level 9999, which has no file",
+         with([](treasure::Snapshot& snapshot) { snapshot.selectLv = 9999; })},
+        {"a level whose file is refused",
+         with([](treasure::Snapshot& snapshot) { snapshot.selectLv = kDownloadedOnly; })},
+        {"a slot that is no snapshot", rt::Json::array({1, 2})},
+    };
+    // The game was ended inside the level, with 5 lives and the next one due in an hour.
+    const rt::Path saveFile = rt::storagePath("Quillmarsh1.save");
+    const std::string id = data::Storage::getCurrentId();
+    game.kill();
+    rt::Json ended = rt::Json::parse(rt::readFile(saveFile).value());
+    rt::Json& player = ended[id]["localData"];
+    ASSERT_EQ(player["uData"]["playing"], 1);
+    player["uData"]["energy"] = 5;
+    player["uData"]["nextRecoverTime"] = support::Harness::kStartTime / 1000 + 3600;
+    // What the next start leaves: the lives, and the stored player after it.
+    const auto startWith = [&](const rt::Json& slot) {
+        game.kill();
+        player["lastGameInfo"] = slot;
+        support::writeFile(saveFile, ended.dump());
+        game.start();
+        game.toMap();
+        EXPECT_EQ(mainValue().CURRENT_SCENE, "map_scene");
+        return std::pair(data::user().getLife(), rt::Json::parse(rt::readFile(saveFile).value())[id]);
+    };
+
+    // A slot that names no page, as every drop leaves it.
+    const auto noLevel = startWith(0);
+    EXPECT_EQ(noLevel.first, 4) << "a game ended inside a level costs one more life";
+    EXPECT_EQ(noLevel.second["localData"]["lastGameInfo"], 2) << "the map opens on level 25's page";
+    for (const auto& [reason, slot] : drops) {
+        const auto [lives, stored] = startWith(slot);
+        EXPECT_EQ(lives, noLevel.first) << reason;
+        EXPECT_EQ(rt::Json::diff(noLevel.second, stored), rt::Json::array()) << reason;
     }
 }
 

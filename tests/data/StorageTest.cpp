@@ -217,6 +217,23 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
     }
 }
 
+/// A part of the game, made after the store, that holds the store's writes back for as long as it lives.
+struct HeldWrites {
+    Storage::OneWrite held;
+};
+
+TEST_F(StorageTest, WhatIsHeldBackWhenTheGameIsKilledNeverReachesTheDisk) {
+    const rt::Json written = storeOnDisk();
+    rt::scoped<HeldWrites>();
+    user().setCash(7);
+    user().setMaxLevel();
+    harness.kill();
+    EXPECT_EQ(storeOnDisk(), written);
+    harness.start();
+    load();
+    EXPECT_EQ(std::pair(user().getCurrentCash(), user().getMaxLevel()), std::pair(0, 1));
+}
+
 TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     const rt::Path id = rt::storagePath("device-id");
     const rt::Path copy = rt::storagePath("device-id.bak");
@@ -260,7 +277,7 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_EQ(user().getUserItemCount(129), 3);
     EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
     EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
-    EXPECT_EQ(Storage::getLastMapPage(), 1);
+    EXPECT_EQ(Storage::getLastMapPage(), kNoPage) << "the dropped level leaves no page, as any drop does";
     EXPECT_THAT(Storage::getGiftData(), IsEmpty());
     EXPECT_TRUE(Storage::loadFirstPay());
     EXPECT_FALSE(Storage::loadCWPay());

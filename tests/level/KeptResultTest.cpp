@@ -22,19 +22,6 @@ void storeSnapshot(support::GameHarness& game) {
     ASSERT_FALSE(std::holds_alternative<int>(data::Storage::getLastGameInfo()));
 }
 
-const struct {
-    const char* how;
-    std::function<void(support::GameHarness&)> end;
-} kEnds[] = {
-    {"closed", [](support::GameHarness& game) { game.quit(); }},
-    {"killed", [](support::GameHarness& game) { game.kill(); }},
-    {"sent away, then killed",
-     [](support::GameHarness& game) {
-         game.setActive(false);
-         game.kill();
-     }},
-};
-
 /// Ends the run, and starts the next one up to its title screen.
 void endAndStartAgain(support::GameHarness& game, const std::function<void(support::GameHarness&)>& end) {
     end(game);
@@ -57,7 +44,7 @@ TEST(KeptResultTest, AWinOutlivesAnyEndOfTheRunBeforeItsDialog) {
         {"dialog", [](support::GameHarness& game) { return game.find<EndPanel>() != nullptr; }},
     };
     for (const auto& [moment, shows] : moments) {
-        for (const auto& [how, end] : kEnds) {
+        for (const auto& [how, end] : kRunEnds) {
             SCOPED_TRACE(testing::Message() << how << " in the " << moment);
             Table table(wonWithABlockLeft());
             table.player.play({8, 0});
@@ -77,7 +64,7 @@ TEST(KeptResultTest, AWinOutlivesAnyEndOfTheRunBeforeItsDialog) {
 }
 
 TEST(KeptResultTest, ALossIsNotPlayedAgainNorChargedTwice) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table({.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}});
         storeSnapshot(table.game);
@@ -97,7 +84,7 @@ TEST(KeptResultTest, ARefillLevelIsWonAsItsBombsBeginAndTheirPointsFollow) {
     const auto inTheBanner = [](support::GameHarness& game) {
         return game.find<GameResultPanel>() != nullptr;
     };
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table(refillLevel(4, {40, 3000, 900'000}));
         storeSnapshot(table.game);
@@ -128,7 +115,7 @@ TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
     Table table(wonWithABlockLeft());
     table.player.play({8, 0});
     table.player.tapCell({8, 0});
-    ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().hasResult(); }));
+    ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().isDecided(); }));
     EXPECT_EQ(table.lives(), 5) << "the returned life shows when its heart lands";
     EXPECT_EQ(data::user().getLivesOnTheWay(), 1);
 
@@ -150,10 +137,10 @@ LevelDraft boardForBoosters() {
 TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     using namespace data::GoodsId;
     constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
-    const auto useBooster = [](int id) {
-        return [id](Table& table) {
+    const auto useBooster = [](int id, treasure::Cell cell = {7, 1}) {
+        return [id, cell](Table& table) {
             table.player.tapBooster(id);
-            table.player.tapCell({7, 1});
+            table.player.tapCell(cell);
         };
     };
     const auto buyOffer = [](treasure::Cell tap, const char* buy) {
@@ -173,6 +160,11 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
         std::function<void(Table&)> pay;
     } purchases[] = {
         {"a hammer bought", boardForBoosters(), {}, 2, useBooster(kHammer)},
+        {"a hammer that leaves the board stuck",
+         {.lines = {{1, 2, 4, 8, 1}}, .stars = kOutOfReach},
+         {},
+         2,
+         useBooster(kHammer, {8, 0})},
         {"a hammer from stock", boardForBoosters(), {{kHammer, 1}}, 0, useBooster(kHammer)},
         {"a colour cube bought, whose blast waits", boardForBoosters(), {}, 4, useBooster(kCube)},
         {"the gauge's free item",
@@ -214,8 +206,57 @@ TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     }
 }
 
+TEST(KeptResultTest, ACubeBoughtAndKilledBeforeItsBlastCostsNothingAndTheLevelComesBackAsStored) {
+    using namespace data::GoodsId;
+    const struct {
+        const char* point;
+        std::function<void(Table&)> store;
+        int gems;
+    } points[] = {
+        {"on the way out and back", [](Table& table) { storeSnapshot(table.game); }, 20},
+        {"with a hammer that was paid for",
+         [](Table& table) {
+             table.player.tapBooster(kHammer);
+             table.player.tapCell({8, 0});
+             table.game.advance(1);
+             table.player.waitUntilSettled();
+         },
+         18},
+    };
+    for (const auto& [point, store, gems] : points) {
+        SCOPED_TRACE(point);
+        Table table(boardForBoosters(), {.maxLevel = kLevel, .gems = 20, .lives = 5});
+        store(table);
+        const auto* last = std::get_if<data::LevelSnapshot>(&data::Storage::getLastGameInfo());
+        ASSERT_TRUE(last) << "the level is stored";
+        const data::LevelSnapshot stored = *last;
+        ASSERT_EQ(table.gems(), gems);
+
+        // The price is written only once the blast is on the board.
+        table.player.tapBooster(kCube);
+        table.player.tapCell({7, 1});
+        table.game.advance(0.05);
+        ASSERT_TRUE(GameUI::Core().rules().isBlastPending());
+        ASSERT_EQ(table.gems(), gems - 4);
+        table.game.kill();
+
+        table.game.start();
+        table.game.toTitle();
+        const auto* kept = data::LastGameInfo::getSnapshot();
+        ASSERT_TRUE(kept) << "the level is still stored";
+        EXPECT_EQ(std::tuple(kept->counters, kept->data), std::tuple(stored.counters, stored.data))
+            << "as it was stored before the cube";
+        table.game.toMap();
+        table.game.waitForLevel();
+        ASSERT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE) << "the level came back";
+        EXPECT_EQ(std::tuple(table.gems(), data::user().getUserItemCount(kCube), table.lives()),
+                  std::tuple(gems, 0, 5))
+            << "nothing was paid, and no further life";
+    }
+}
+
 TEST(KeptResultTest, ACubeStillToGoOffWhenTheGameIsLeftComesBackGoneOff) {
-    for (const auto& [how, end] : kEnds) {
+    for (const auto& [how, end] : kRunEnds) {
         SCOPED_TRACE(how);
         Table table(boardForBoosters(), {.maxLevel = kLevel, .gems = 20, .lives = 5});
         table.player.tapBooster(data::GoodsId::kCube);

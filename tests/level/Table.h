@@ -55,6 +55,20 @@ inline LevelDraft refillLevel(int moves, std::array<int, 3> stars) {
     return {.lines = chequered(8) + Lines{{1, 1, 16, 2, 2, 16, 1, 16, 1}}, .stars = stars, .moves = moves};
 }
 
+/// The ways in which a run ends inside a level.
+inline constexpr struct {
+    const char* how;
+    void (*end)(support::GameHarness&);
+} kRunEnds[] = {
+    {"closed", [](support::GameHarness& game) { game.quit(); }},
+    {"killed", [](support::GameHarness& game) { game.kill(); }},
+    {"sent away, then killed",
+     [](support::GameHarness& game) {
+         game.setActive(false);
+         game.kill();
+     }},
+};
+
 /// The whole game in a made-up level, with a server that hears its statistics.
 struct Table {
     explicit Table(const LevelDraft& draft, const PreparedSave& save = {.maxLevel = kLevel, .lives = 5},

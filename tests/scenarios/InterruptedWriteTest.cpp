@@ -7,6 +7,8 @@
 #include "app/ui/PanelManager.h"
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
+#include "data/tables/Goods.h"
+#include "level/screen/GameUI.h"
 #include "meta/gate/UnlockBlockPanel.h"
 #include "meta/gift/GiftOffers.h"
 #include "runtime/store/LocalStore.h"
@@ -70,6 +72,18 @@ TEST_P(InterruptedWrite, AWinIsStoredWholeOrNotAtAll) {
         player.tapCell({8, 0});
         EXPECT_TRUE(player.waitForResult());
         game.advance(2);  // and the returned life lands
+    });
+}
+
+TEST_P(InterruptedWrite, ABoosterThatWinsIsStoredWithTheWinOrNotAtAll) {
+    support::GameHarness game({.maxLevel = 38, .gems = 20, .lives = 5});
+    support::LevelPlayer player(game);
+    // Its one block wins the level with moves left, which starts the bombs.
+    player.enter(38, {.lines = {{16, 4, 16, 8, 16, 4, 1, 1, 1}}, .stars = {10, 200, 20'000}, .moves = 5});
+    expectAllOrNothing(game, [&] {
+        player.tapBooster(data::GoodsId::kHammer);
+        player.tapCell({8, 1});
+        EXPECT_TRUE(game.advanceUntil([] { return level::GameUI::Core().rules().isBombPhase(); }));
     });
 }
 

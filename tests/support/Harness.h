@@ -60,7 +60,7 @@ public:
     void start();
     /// Closes the application as the window does, with its "exiting" event.
     void quit();
-    /// Ends the run without any event.
+    /// Ends the run as a kill does: without any event, and with nothing more written to the disk.
     void kill();
     /// `quit`, then `start`.
     void restart();
@@ -140,6 +140,9 @@ public:
 private:
     class ManualClock;
     class RecordedLog;
+
+    /// Ends the run without any event; what its objects write as they go lands.
+    void end();
 
     HarnessOptions options_;
     TempFolder home_;

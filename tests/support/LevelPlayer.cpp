@@ -97,6 +97,12 @@ void LevelPlayer::tapGauge() {
 }
 
 bool LevelPlayer::playBotMove() {
+    if (!startBotMove()) return false;
+    waitUntilSettled();
+    return true;
+}
+
+bool LevelPlayer::startBotMove() {
     using levelbot::Sketch;
     const treasure::GameMapData& board = GameUI::Core().MapData();
     const int readyItem = level::FreeBar::getInstance().getEnable() ? GameUI::Game().SuperItemID() : 0;
@@ -109,7 +115,6 @@ bool LevelPlayer::playBotMove() {
     } else {
         tapCell({board.StartLine() + Sketch::lineOf(choice->place), Sketch::columnOf(choice->place)});
     }
-    waitUntilSettled();
     return true;
 }
 

@@ -53,6 +53,8 @@ public:
 
     /// Makes the bot's move, with the gauge when that is full; false when it sees none.
     bool playBotMove();
+    /// The same without waiting for the end of the turn.
+    bool startBotMove();
     /// Lets the bot play until the level is decided, a panel comes up, or it sees no move.
     void playWithBot();
     /// Waits for the result dialog, and tells whether it shows a win.

@@ -30,9 +30,6 @@ namespace {
 
 using data::LastGameInfo;
 
-/// As the last-game slot's page: whichever page the highest level is on.
-constexpr int kNoPage = 0;
-
 bool inQuestMode() {
     return mainValue().CURRENT_MODEL == MainValue::BLOCK_MODEL;
 }
@@ -61,15 +58,6 @@ void GameController::initAllGame() {
     value.mxMapManager->initUI();
     value.mxUIManager->initData();
 
-    // One line for the drop, which says why the level's file cannot be played.
-    std::string whyNot;
-    if (const auto* snapshot = LastGameInfo::getSnapshot();
-        snapshot && !LevelFile::read(snapshot->selectLv, &whyNot)) {
-        rt::log("[GameController] the interrupted level {} cannot be resumed{}{}", snapshot->selectLv,
-                whyNot.empty() ? "" : ": ", whyNot);
-        LastGameInfo::setData({});
-        dropStoredSnapshot();
-    }
     if (const auto* snapshot = LastGameInfo::getSnapshot()) {
         value.setSELECTED_LEVEL(snapshot->selectLv);
         resumeLoading_ = true;
@@ -96,7 +84,7 @@ void GameController::enterGame() {
     }
 
     value.CURRENT_SCENE = MainValue::GAME_SCENE;
-    // Or drags on the board would turn the hidden map, which stores its page over the snapshot.
+    // Or drags on the board would turn the pages of the hidden map.
     ScreenMoveCenter::clearMove();
     value.mxMapManager->onGotoGame();
     value.mxUIManager->onGotoGame();
@@ -134,9 +122,19 @@ void GameController::ClearGameUi() {
     dropStoredSnapshot();
 }
 
+void GameController::dropUnplayableSnapshot() {
+    const auto* snapshot = std::get_if<data::LevelSnapshot>(&data::Storage::getLastGameInfo());
+    // One line for the drop, which says why the level's file cannot be played.
+    std::string whyNot;
+    if (!snapshot || LevelFile::read(snapshot->selectLv, &whyNot)) return;
+    rt::log("[GameController] the interrupted level {} cannot be resumed{}{}", snapshot->selectLv,
+            whyNot.empty() ? "" : ": ", whyNot);
+    dropStoredSnapshot();
+}
+
 void GameController::dropStoredSnapshot() {
     if (!std::holds_alternative<int>(data::Storage::getLastGameInfo()))
-        data::Storage::saveLastGameInfo(kNoPage);
+        data::Storage::saveLastGameInfo(data::kNoPage);
 }
 
 void GameController::hasNewLevel() {
@@ -159,12 +157,7 @@ int GameController::getGamePlayTime() const {
 }
 
 void GameController::saveInterruptedLevel() {
-    if (mainValue().CURRENT_SCENE == MainValue::GAME_SCENE) {
-        mainValue().mxSceneManager->saveGameData();
-    } else if (const auto* snapshot = LastGameInfo::getSnapshot()) {
-        // The map behind the title screen has stored its page over it.
-        LastGameInfo::saveToStorage(*snapshot);
-    }
+    if (mainValue().CURRENT_SCENE == MainValue::GAME_SCENE) mainValue().mxSceneManager->saveGameData();
 }
 
 void GameController::onResumeLoaded() {

@@ -32,6 +32,9 @@ public:
     void exitGame();
     /// The level's result is being applied: clears its board, and drops its stored snapshot.
     void ClearGameUi();
+    /// Forgets a stored interrupted level whose file cannot be played, with one line. Called before the
+    /// player is loaded, so that such a level costs what any other that does not come back costs.
+    static void dropUnplayableSnapshot();
     /// Forgets a stored interrupted level, which a decided one must not come back as. Inside a
     /// `data::Storage::OneWrite` it goes with the rest of that write.
     static void dropStoredSnapshot();
@@ -39,7 +42,8 @@ public:
     void hasNewLevel();
     /// Whole seconds since the level was entered.
     int getGamePlayTime() const;
-    /// Stores the running level, or the interrupted one that is still to be resumed, for the next start.
+    /// Stores the running level for the next start. An interrupted level still to be resumed stays in the
+    /// save as it is: the map writes its page only over a page.
     void saveInterruptedLevel();
 
     void onWorldTimerRunHandler(double /*seconds*/) {}

@@ -39,19 +39,19 @@ void SceneManager::initMatchGame(const treasure::Level& levelData, int superItem
 void SceneManager::saveGameData() {
     if (!screen_) return;
     screen_->finishPaidBlast();
-    // A board with no group left is over even while blocks remain, and its result is stored already.
-    if (level::GameUI::Game().CheckGameOver() == treasure::GameStateType::Normal) storeSnapshot();
+    if (screen_->storesOnLeaving()) storeSnapshot();
     // The game may go now: what was paid in the level goes with the snapshot, shown on the board or not.
     screen_->landPayment();
 }
 
 void SceneManager::storeSnapshot() {
-    if (!screen_ || screen_->hasResult()) return;
+    if (!screen_ || screen_->isDecided()) return;
     const treasure::IGameData& rules = level::GameUI::Game();
     treasure::Snapshot snapshot = rules.getGameData();
     snapshot.selectLv = mainValue().SELECTED_LEVEL();  // a level's file need not state its number
     snapshot.randomArr = treasure::GameView::randomArray();
     data::LastGameInfo::saveToStorage(snapshot);
+    screen_->onSnapshotStored();
 }
 
 void SceneManager::ClearGameCore() {

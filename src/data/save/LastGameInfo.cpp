@@ -28,6 +28,10 @@ const LevelSnapshot* LastGameInfo::getSnapshot() {
     return getData() ? std::get_if<LevelSnapshot>(&*getData()) : nullptr;
 }
 
+const LevelSnapshot* LastGameInfo::getStored() {
+    return std::get_if<LevelSnapshot>(&Storage::getLastGameInfo());
+}
+
 void LastGameInfo::saveToStorage(const LevelSnapshot& snapshot) {
     Storage::saveLastGameInfo(snapshot);
 }

@@ -149,7 +149,7 @@ std::optional<LastGame> readLastGame(Reader& reader, const Json& stored) {
     if (auto snapshot = LevelSnapshot::read(stored, problem); snapshot && snapshot->selectLv > 0)
         return *snapshot;
     if (reader.tells()) rt::log("[Storage] the interrupted level is dropped: {}", problem);
-    return std::nullopt;
+    return kNoPage;
 }
 
 Json toJson(const UserData& user) {

@@ -72,6 +72,9 @@ struct Date {
 using LevelSnapshot = treasure::Snapshot;
 /// The map page last shown, or an interrupted level.
 using LastGame = std::variant<int, LevelSnapshot>;
+/// As the last-game slot's page: whichever page the highest level is on. An interrupted level that is
+/// dropped leaves it, so that the map opens where it would have on leaving that level.
+inline constexpr int kNoPage = 0;
 
 /// What the game server may be told.
 struct ServerData {

@@ -5,6 +5,7 @@
 
 #include "app/scene/SceneManager.h"
 #include "app/ui/PanelManager.h"
+#include "data/save/LastGameInfo.h"
 #include "level/boosters/FreeBar.h"
 #include "level/boosters/ItemBar.h"
 #include "level/boosters/MouseItem.h"
@@ -24,7 +25,8 @@ constexpr double kMostStepsAtOnce = 4;
 constexpr double kRoundingSlack = 1e-6;
 constexpr double kStartDelay = 0.1;
 constexpr double kEatenSoundDelay = 0.4;
-/// More than a blast waits, should the engine be held.
+/// The most steps that leaving the game gives a paid blast to go off: its wait is 16 steps, and the bound
+/// keeps a blast that never ends from holding up the exit.
 constexpr int kMostBlastFrames = 60;
 
 }  // namespace
@@ -47,6 +49,7 @@ void GameUI::beginLevel() {
     phase_ = Phase::Playing;
     pendingResult_ = treasure::GameStateType::Normal;
     stepsOwed_ = 0;
+    storedAtTurn_ = core_->rules().turnsBegun();
     ItemBar::onClickItemFunction() = {};
     shop::QuitPanel::getInstance().quitType = false;
 }
@@ -72,12 +75,14 @@ void GameUI::onWorldTimerRunHandler(double seconds) {
     // Once the result shows, a turn that is still running must not change the score.
     for (; stepsOwed_ >= 1 - kRoundingSlack && !isOver(); --stepsOwed_)
         core_->onWorldTimerRunHandler(1.0 / treasure::DefaultFPS);
-    storeOwedSnapshot();
+    renewSnapshot();
     panel_->onWorldTimerRunHandler(seconds);
 }
 
 void GameUI::payWithSnapshot() {
-    if (!payment_) payment_.emplace();
+    if (payment_) return;
+    payment_.emplace();
+    paidAtTurn_ = core_->rules().turnsBegun();
 }
 
 void GameUI::finishPaidBlast() {
@@ -85,11 +90,19 @@ void GameUI::finishPaidBlast() {
         core_->onWorldTimerRunHandler(1.0 / treasure::DefaultFPS);
 }
 
-void GameUI::storeOwedSnapshot() {
-    // A booster's blast and a rescue's panel come before what was paid for is on the board.
-    if (!payment_ || core_->rules().isBlastPending() || pendingResult_ != treasure::GameStateType::Normal)
-        return;
-    if (phase_ == Phase::Playing) app::SceneManager::getInstance().storeSnapshot();
+bool GameUI::storesOnLeaving() {
+    return payment_ || data::LastGameInfo::getStored() ||
+           Game().CheckGameOver() == treasure::GameStateType::Normal;
+}
+
+void GameUI::renewSnapshot() {
+    if (phase_ != Phase::Playing || !core_->isAtRest()) return;
+    // What was paid is on the board once a turn begun after the payment has settled; a rescue's payment
+    // waits for the turn that its callback begins.
+    const int turns = core_->rules().turnsBegun();
+    if (turns == (payment_ ? paidAtTurn_ : storedAtTurn_)) return;
+    if (!payment_ && !data::LastGameInfo::getStored()) return;
+    app::SceneManager::getInstance().storeSnapshot();
     payment_.reset();
 }
 

@@ -42,11 +42,9 @@ public:
     void pauseTouch();
     void unPauseTouch();
 
-    /// Whether the level's outcome is settled, so that quitting no longer counts.
+    /// Whether the level's outcome is settled and stored, so that quitting no longer counts: what remains is
+    /// the bombs, the bonus, the banner and the dialog.
     bool isDecided() const { return phase_ != Phase::Playing; }
-    /// Whether the result is known and stored: what remains is the bombs, the bonus, the banner and the
-    /// dialog.
-    bool hasResult() const { return isDecided(); }
     /// Ends the level with the result that the engine reported last.
     void showGameResultPanel();
     /// Ends a level that is not yet decided with this result.
@@ -55,10 +53,17 @@ public:
     void showEraseBlockProgress();
     /// Asks the player to free the stuck board with a booster.
     void onShowFailUseItemUI();
-    /// To be called before what the player pays in the level is taken. Holds the write back until the board
-    /// shows what was paid for, and then stores it together with the level's snapshot: a run that ends
-    /// before leaves the price in hand, one that ends after resumes the level with the purchase on it.
+    /// To be called before what the player pays in the level is taken. Holds the write back until the turn
+    /// that shows what was paid for has settled, and then stores it together with the level's snapshot: a
+    /// run that ends before leaves the price in hand, one that ends after resumes the level with the
+    /// purchase on it.
     void payWithSnapshot();
+    /// Whether leaving now must store the board as it stands. A level in the save, or one with a payment
+    /// held, must not come back older than its board, even an over one, which is judged again when it
+    /// comes back; any other level is stored only while it goes on.
+    bool storesOnLeaving();
+    /// Notes that the save holds the board as it stands.
+    void onSnapshotStored() { storedAtTurn_ = core_->rules().turnsBegun(); }
     /// Sets off at once the blast of a booster paid for that is still to go off, so that a snapshot taken
     /// now shows what was paid for.
     void finishPaidBlast();
@@ -104,8 +109,9 @@ private:
     void offerRestore();
     void onStuck();
     void playOn();
-    /// Stores the snapshot that a payment waits for, once the board shows what it bought.
-    void storeOwedSnapshot();
+    /// Once the level is in the save, or a payment waits for its snapshot, stores the board again after
+    /// every turn that settles.
+    void renewSnapshot();
 
     rt::Ptr<treasure::GameCore> core_;
     rt::Ptr<GamePanel> panel_;
@@ -118,6 +124,9 @@ private:
     double stepsOwed_ = 0;
     /// The write of a payment, while the board has yet to show what it bought.
     std::optional<data::Storage::OneWrite> payment_;
+    /// The engine's count of turns begun when the payment was made, and when the board was last stored.
+    int paidAtTurn_ = 0;
+    int storedAtTurn_ = 0;
 };
 
 }  // namespace level

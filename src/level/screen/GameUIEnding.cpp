@@ -109,6 +109,8 @@ void GameUI::onShowFailUseItemUI() {
 
 void GameUI::onFinalExcite(IGameCore&, const UnitList& units) {
     if (isDecided()) return;
+    // A payment still held lands in the same write as the win.
+    const data::Storage::OneWrite paymentWithTheWin;
     enter(Phase::Bombs);
     app::SceneManager::getInstance().setTouchable(false);
     app::UIManager::getInstance().setTouchable(false);
@@ -129,7 +131,7 @@ void GameUI::showGameResultPanel() {
     if (isOver() || pendingResult_ == GameStateType::Normal) return;
     if (phase_ == Phase::Bombs) {
         GameResult::getInstance().raise(pendingResult_);
-    } else if (!hasResult()) {
+    } else if (!isDecided()) {
         GameResult::getInstance().decide(pendingResult_);
     }
     enter(Phase::Over);

@@ -57,6 +57,8 @@ public:
     bool IsFinal() const { return phase_ != Phase::Playing && phase_ != Phase::Idle; }
     bool isBombPhase() const { return phase_ == Phase::Bombs; }
     bool isTurnRunning() const { return game_.isRunning(); }
+    /// See Game::turnsBegun.
+    int turnsBegun() const { return game_.turnsBegun(); }
     /// Whether a rocket or an orb has been set off and the blocks it reaches are still on the board.
     bool isBlastPending() const { return game_.isInBlastWait(); }
     /// Whether the goals are met on a stuck board and the turn goes on only because a booster may come.

@@ -34,6 +34,7 @@ void Game::setCurrentUseItem(std::optional<GameItem> item) {
 }
 
 void Game::start(Step step) {
+    ++turnsBegun_;
     waitingForBooster_ = false;
     droppingIn_.clear();
     machine_.setPause(false);

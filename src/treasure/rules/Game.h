@@ -41,6 +41,9 @@ public:
     void settle();
 
     bool isRunning() const { return machine_.Func() != nullptr; }
+    /// How many turns this engine has begun, settling ones included: a change tells that the board may have
+    /// moved.
+    int turnsBegun() const { return turnsBegun_; }
     /// Whether a rocket or an orb has gone off and not yet hit.
     bool isInBlastWait() const { return machine_.Func() == &Game::waitForBlast; }
     /// Whether the turn only keeps checking a stuck board, for as long as a booster may still come.
@@ -96,6 +99,7 @@ private:
     PendingBlast blast_;
     std::vector<Drop> droppingIn_;  ///< refills that have had no time to land yet
     double fallTime_ = 0;
+    int turnsBegun_ = 0;
     bool wideFall_ = false;
     bool savedTreasure_ = false;
     bool virusMaySpread_ = false;

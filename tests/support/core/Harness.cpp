@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "runtime/core/Application.h"
@@ -32,6 +33,36 @@ void collect(rt::Node& node, const std::function<bool(rt::Node&)>& test, std::ve
     if (test(node)) found.push_back(&node);
     if (const auto* container = dynamic_cast<rt::Container*>(&node)) {
         for (const auto& child : container->children()) collect(*child, test, found);
+    }
+}
+
+/// The regular files below a folder and their bytes: what is on the disk at one moment. Larger files are
+/// the tests' own damage, sparse and far past anything that the game writes, and are left out.
+using FolderImage = std::map<rt::Path, std::string>;
+constexpr std::uintmax_t kLargestImaged = 64 << 20;
+
+FolderImage imageOf(const rt::Path& folder) {
+    FolderImage image;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->symlink_status().type() != std::filesystem::file_type::regular) continue;
+        if (auto bytes = rt::readFile(entry->path(), kLargestImaged))
+            image.emplace(entry->path(), std::move(*bytes));
+    }
+    return image;
+}
+
+/// Puts the folder back as the image has it: what was written since is undone, what was removed comes back.
+void restore(const rt::Path& folder, const FolderImage& image) {
+    const FolderImage now = imageOf(folder);
+    std::error_code ignored;
+    for (const auto& [path, bytes] : now) {
+        if (!image.contains(path)) std::filesystem::remove(path, ignored);
+    }
+    for (const auto& [path, bytes] : image) {
+        const auto found = now.find(path);
+        if (found == now.end() || found->second != bytes) writeFile(path, bytes);
     }
 }
 
@@ -131,10 +162,19 @@ void Harness::start() {
 
 void Harness::quit() {
     if (running()) rt::Application::getInstance().close();
-    kill();
+    end();
 }
 
 void Harness::kill() {
+    // Nothing that the run would still write, as its objects go, reaches the disk: not a write held for
+    // later, nor one that a thread has not finished.
+    if (!running()) return end();
+    const FolderImage written = imageOf(home_.path());
+    end();
+    restore(home_.path(), written);
+}
+
+void Harness::end() {
     scope_.reset();
     device_.actOnNotification = nullptr;
     device_.music.clear();
