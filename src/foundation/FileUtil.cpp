@@ -64,13 +64,10 @@ DataFileError::DataFileError(const rt::Path& file, std::string_view problem)
     : runtime_error(fmt::format("{}: {}", file.string(), problem)), file_(file) {}
 
 bool FileUtil::hasDownload(const rt::Path& file) {
-    if (exists(file)) return true;
-    std::error_code error;
-    const auto type = std::filesystem::symlink_status(file, error).type();
-    const bool somethingElse = !error && type != std::filesystem::file_type::not_found;
-    if (somethingElse && rt::scoped<PassedOver>().insert(file.string()).second)
+    const rt::FileKind kind = rt::fileKind(file);
+    if (kind == rt::FileKind::Other && rt::scoped<PassedOver>().insert(file.string()).second)
         rt::log("[FileUtil] {} is not a regular file; using the shipped copy", file.string());
-    return false;
+    return kind == rt::FileKind::Regular;
 }
 
 XmlDocument FileUtil::readXML(const std::string& filePath) {

@@ -47,19 +47,25 @@ struct FileUtil {
     /// Whether a file is there to be read; false for no file at all.
     static bool exists(const rt::Path& file) { return !file.empty() && rt::fileExists(file); }
     /// Whether a downloaded copy is there to be read: a regular file. Anything else at its name (a FIFO, a
-    /// folder, a link to no file) is passed over for the shipped copy, with one line a run.
+    /// folder, a link, which a download never leaves) is passed over for the shipped copy, with one line a
+    /// run.
     static bool hasDownload(const rt::Path& file);
 
     /// What `read(path, downloaded)` makes of a file's downloaded copy; of the shipped copy when there is
-    /// none or `read` throws `DataFileError` for it.
+    /// none or `read` throws `DataFileError` for it. Why a downloaded copy was refused goes to the log, or
+    /// to `refusal`, when given, for the caller's own line.
     template <class Reader>
-    static auto readPreferringDownload(const std::string& shippedPath, Reader read) {
+    static auto readPreferringDownload(const std::string& shippedPath, Reader read,
+                                       std::string* refusal = nullptr) {
         const std::string name = rt::Path(shippedPath).filename().string();
         if (hasDownload(rt::storagePath(name))) {
             try {
                 return read(name, true);
             } catch (const DataFileError& error) {
-                rt::log("[FileUtil] {}; using the shipped copy", rt::clipped(error.what()));
+                if (refusal)
+                    *refusal = rt::clipped(error.what());
+                else
+                    rt::log("[FileUtil] {}; using the shipped copy", rt::clipped(error.what()));
             }
         }
         return read(shippedPath, false);

@@ -78,10 +78,14 @@ TEST(FileUtilTest, ADownloadedCopyLargerThanAnyDataFileIsRefusedUnread) {
                 ThrowsMessage<DataFileError>(HasSubstr("1.json")));
 }
 
-TEST(FileUtilTest, ADownloadedCopyThatIsNoFileGivesWayToTheShippedOneWithOneLineARun) {
+TEST(FileUtilTest, ADownloadedCopyThatIsNoRegularFileGivesWayToTheShippedOneWithOneLineARun) {
     const std::function<void(const rt::Path&)> kinds[] = {
         [](const rt::Path& at) { std::filesystem::create_directory(at); },
-        [](const rt::Path& at) { std::filesystem::create_symlink(at.parent_path() / "gone", at); }};
+        [](const rt::Path& at) { std::filesystem::create_symlink(at.parent_path() / "gone", at); },
+        [](const rt::Path& at) {  // a download is never a link, so not even one to sound XML is followed
+            support::writeFile(at.parent_path() / "elsewhere.xml", "<elsewhere/>");
+            std::filesystem::create_symlink(at.parent_path() / "elsewhere.xml", at);
+        }};
     for (const auto& make : kinds) {
         support::Harness harness;
         make(rt::storagePath("infos_enUS.xml"));

@@ -1,5 +1,6 @@
 #include "runtime/device/Device.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "runtime/core/Application.h"
@@ -61,6 +62,28 @@ TEST_F(DeviceTest, ThePlayersSettingsOverrideTheShippedOnesMemberByMember) {
     restartWith(R"({"serverHost": "h", "billingAppKey": "SECRET)");
     EXPECT_EQ(rt::settings().serverHost, "");
     EXPECT_FALSE(harness.logged("SECRET"));
+}
+
+TEST_F(DeviceTest, APlayersSettingsFileThatIsRefusedSaysWhyInOneLine) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    constexpr Case kCases[] = {
+        {R"({"screenHeight": 1136, "serverHost": "h", "screenHeight": 1200})",
+         R"(has the key "screenHeight" twice)"},
+        {R"({"a": {"b": 1, "b": 2}})", R"(has the key "b" twice)"},
+        {R"(["screenHeight", 1136])", "is not a JSON object"},
+        {R"({"serverHost": "h", "billingAppKey": "SECRET)", "is not JSON"},
+    };
+    for (const Case& refused : kCases) {
+        harness.log().clear();
+        restartWith(refused.text);
+        EXPECT_EQ(rt::settings().screenHeight, 960) << refused.text;
+        const std::string file = (harness.folders().config / "settings.json").string();
+        EXPECT_THAT(harness.log(),
+                    ElementsAre(fmt::format("[Settings] {} {} and is ignored", file, refused.why)));
+    }
 }
 
 TEST_F(DeviceTest, TheIdSurvivesRestartsAndDamageToEitherCopy) {

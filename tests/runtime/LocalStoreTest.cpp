@@ -70,6 +70,20 @@ TEST_F(LocalStoreTest, AFileLargerThanAnyStoreIsSetAsideUnreadAndTheLastGoodCopy
     EXPECT_TRUE(harness.logged("game.save cannot be read"));
 }
 
+TEST_F(LocalStoreTest, ALinkInPlaceOfTheFileIsSetAsideUnfollowedAndTheLastGoodCopyUsed) {
+    save(state(1));
+    save(state(2));
+    const rt::Path elsewhere = rt::storagePath("elsewhere.save");
+    support::writeFile(elsewhere, state(7).dump());
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(elsewhere, file);
+    EXPECT_EQ(reopened(), state(1));
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".damaged1"));
+    save(state(3));
+    EXPECT_EQ(reopened(), state(3));
+    EXPECT_EQ(rt::readFile(elsewhere), state(7).dump());
+}
+
 TEST_F(LocalStoreTest, ATreeLargerThanAnyStoreIsNotWrittenAndTheLastGoodCopyStays) {
     save(state(1));
     LocalStore store(file);

@@ -1,7 +1,13 @@
 // Whatever stands where the game opens a file, none of its opens may block: a FIFO with no other end
-// blocks an open() for ever, so each case runs in a child that is killed after a few seconds.
+// blocks an open() for ever, so each case runs on a thread that is given up on after a few seconds.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -23,9 +29,13 @@ using testing::HasSubstr;
 constexpr unsigned kSeconds = 5;
 
 /// Things that are not regular files, as a player's machine may hold them at any of the game's names.
-enum class Stray { Fifo, Folder, DanglingLink, LinkToFifo };
+enum class Stray { Fifo, Folder, DanglingLink, LinkToFifo, LinkToFile };
 constexpr Stray kStrays[] = {Stray::Fifo, Stray::Folder, Stray::DanglingLink, Stray::LinkToFifo};
-constexpr const char* kStrayNames[] = {"a FIFO", "a folder", "a dangling link", "a link to a FIFO"};
+constexpr const char* kStrayNames[] = {"a FIFO", "a folder", "a dangling link", "a link to a FIFO",
+                                       "a link to a file"};
+/// What may stand at a name that the game writes, where even a link to a good file is foreign.
+constexpr Stray kStraysAtWrittenNames[] = {Stray::LinkToFile, Stray::DanglingLink, Stray::Folder,
+                                           Stray::Fifo};
 
 const char* nameOf(Stray stray) {
     return kStrayNames[static_cast<int>(stray)];
@@ -47,7 +57,29 @@ void place(Stray stray, const rt::Path& path) {
             ASSERT_EQ(::mkfifo((path.string() + ".fifo").c_str(), 0600), 0);
             fs::create_symlink(path.string() + ".fifo", path);
             break;
+        case Stray::LinkToFile:
+            support::writeFile(path.string() + ".target", "the player's own");
+            fs::create_symlink(path.string() + ".target", path);
+            break;
     }
+}
+
+/// Whether what `place` put at `path` has been moved, unchanged and unfollowed, to `aside`.
+bool movedWhole(Stray stray, const rt::Path& path, const rt::Path& aside) {
+    const auto status = fs::symlink_status(aside);
+    switch (stray) {
+        case Stray::Fifo:
+            return fs::is_fifo(status);
+        case Stray::Folder:
+            return fs::is_directory(status) && rt::readFile(aside / "inside") == "a file in it";
+        case Stray::DanglingLink:
+            return fs::is_symlink(status) && !fs::exists(fs::symlink_status(path.string() + ".nowhere"));
+        case Stray::LinkToFifo:
+            return fs::is_symlink(status);
+        case Stray::LinkToFile:
+            return fs::is_symlink(status) && rt::readFile(path.string() + ".target") == "the player's own";
+    }
+    return false;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -56,12 +88,45 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-/// What the child logged, once it has ended; nothing when it was killed.
+/// What was logged, once the work has ended; nothing when it blocked.
 std::optional<std::string> logWithin(support::Harness& harness, const std::function<void()>& work) {
     return support::resultWithin(kSeconds, [&] {
         work();
         return joined(harness.log());
     });
+}
+
+TEST(StrayFile, TheGuardCatchesAnOpenThatBlocksAndWaitsOutALockThatAnotherThreadHolds) {
+    const support::TempFolder folder;
+    const rt::Path fifo = folder.path() / "fifo";
+    place(Stray::Fifo, fifo);
+    EXPECT_EQ(support::resultWithin(1,
+                                    [&] {
+                                        const int file =
+                                            ::open(fifo.c_str(), O_RDONLY);  // waits for a writer
+                                        ::close(file);
+                                        return "opened";
+                                    }),
+              std::nullopt);
+
+    // As the game's writer or network thread may hold a lock at the moment that a guarded call begins.
+    std::mutex held;
+    std::atomic<bool> mayRelease = false;
+    std::promise<void> taken;
+    std::thread holder([&] {
+        const std::lock_guard hold(held);
+        taken.set_value();
+        while (!mayRelease) std::this_thread::yield();
+    });
+    taken.get_future().wait();
+    const auto result = support::resultWithin(kSeconds, [&] {
+        mayRelease = true;
+        const std::lock_guard hold(held);
+        return "taken";
+    });
+    mayRelease = true;
+    holder.join();
+    EXPECT_EQ(result, "taken");
 }
 
 TEST(StrayFile, ReadingOneGivesNothingAndNeverBlocks) {
@@ -170,6 +235,47 @@ TEST(StrayFile, AShippedPictureOfAnyKindIsMissingAndNeverBlocks) {
     }
 }
 
+TEST(StrayFile, AtANameTheStoreOrTheDeviceIdWritesItIsSetAsideWithOneLineAndNeverFollowed) {
+    struct Case {
+        const char* name;
+        const char* owner;
+    };
+    constexpr Case kCases[] = {{"game.save.lock", "LocalStore"},
+                               {"game.save.bak", "LocalStore"},
+                               {"device-id", "Device"},
+                               {"device-id.bak", "Device"}};
+    for (const Case& written : kCases) {
+        for (const Stray stray : kStraysAtWrittenNames) {
+            const std::string what = fmt::format("{} at {}", nameOf(stray), written.name);
+            support::Harness harness({.startAtOnce = false});
+            const rt::Path path = harness.folders().storage / written.name;
+            support::writeFile(harness.folders().storage / "game.save", R"({"n": 0})");
+            place(stray, path);
+            harness.start();
+            harness.log().clear();
+            const auto result = support::resultWithin(kSeconds, [&] {
+                rt::LocalStore store(rt::storagePath("game.save"));
+                for (const int n : {1, 2}) {  // the second write keeps the first as the last good copy
+                    store.data()["n"] = n;
+                    if (!store.flush()) return std::string("not saved");
+                }
+                const bool guarded = rt::LocalStore(store.file()).heldElsewhere();
+                const std::string id = rt::device::id().value_or("no id");
+                return fmt::format("{} {}\n{}", guarded ? "guarded" : "unguarded", id, joined(harness.log()));
+            });
+            ASSERT_TRUE(result) << what << " blocked the game";
+            EXPECT_THAT(*result, testing::ContainsRegex("^guarded [0-9a-f]{16}\n")) << what;
+            const std::string line = fmt::format("[{}] {} is not a regular file and is kept as {}.aside1\n",
+                                                 written.owner, path.string(), written.name);
+            EXPECT_THAT(*result, HasSubstr(line)) << what;
+            EXPECT_EQ(result->find(path.string() + ' '), result->rfind(path.string() + ' '))
+                << what << *result;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << what;
+            EXPECT_TRUE(movedWhole(stray, path, path.string() + ".aside1")) << what;
+        }
+    }
+}
+
 TEST(StrayFile, SettingsThatAreNoRegularFileGetTheirLineAndTheShippedOnesHold) {
     support::Harness harness;
     const rt::Path file = harness.folders().config / "settings.json";
@@ -211,6 +317,7 @@ TEST(StrayFile, TheApplicationDescriptorNeverBlocks) {
     support::Harness harness;
     const support::TempFolder application;
     place(Stray::Fifo, application.path() / "application.xml");
+    harness.expectMissing("application.xml");
     const auto id = support::resultWithin(kSeconds, [&] {
         rt::provide(rt::make<rt::Folders>(rt::Folders{application.path(), harness.folders().storage, {}}));
         return rt::descriptorText("id");

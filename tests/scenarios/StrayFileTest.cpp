@@ -35,22 +35,19 @@ TEST(StrayFile, FifosAtEveryNameTheGameOpensNeitherBlockItNorLoseItsProgress) {
         std::filesystem::create_directories(path.parent_path());
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << name;
     }
-    auto level = support::resultWithin(60, [&] {
+    const auto entered = support::resultWithin(60, [&] {
         game.start();
         game.enterLevel(1);
-        // The child's log follows its first line.
-        return fmt::format("{} {}\n{}", app::mainValue().CURRENT_SCENE, data::Storage::getCurrentId(),
-                           fmt::join(game.log(), "\n"));
+        return "entered";
     });
-    ASSERT_TRUE(level) << "a FIFO blocked the game";
-    const std::string log = level->substr(level->find('\n'));
-    level->erase(level->find('\n'));
-    ASSERT_TRUE(level->starts_with(std::string(app::MainValue::GAME_SCENE) + ' ')) << *level;
-    level->erase(0, app::MainValue::GAME_SCENE.size() + 1);
+    ASSERT_TRUE(entered) << "a FIFO blocked the game";
+    EXPECT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE);
+    const std::string id = data::Storage::getCurrentId();
+    const std::string log = fmt::format("{}", fmt::join(game.log(), "\n"));
     const rt::Json save = rt::Json::parse(rt::readFile(game.folders().storage / "Quillmarsh1.save").value());
     EXPECT_TRUE(save.contains("systemData"));
-    EXPECT_TRUE(save.contains(*level)) << "the player's record is stored under the device id";
-    EXPECT_EQ(rt::readFile(game.folders().storage / "device-id"), level->substr(2) + '\n');
+    EXPECT_TRUE(save.contains(id)) << "the player's record is stored under the device id";
+    EXPECT_EQ(rt::readFile(game.folders().storage / "device-id"), id.substr(2) + '\n');
     // A downloaded copy that is no file is passed over for the shipped one, with one line.
     for (const char* name : kDownloadedNames) {
         const std::string path = (game.folders().storage / name).string() + ' ';

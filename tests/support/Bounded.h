@@ -6,9 +6,10 @@
 
 namespace support {
 
-/// Runs `work` in a child process that is killed once it has taken `seconds`, so that a call that blocks
-/// fails a test instead of hanging the suite. What `work` returned, or nothing when the child did not end
-/// of itself. What the child writes to disk stays; what it changes in memory does not.
+/// Runs `work` on a thread of its own and waits for it at most `seconds`, so that a call that blocks fails
+/// a test instead of hanging the suite. What `work` returned, or nothing when it threw or had not returned
+/// in time. What `work` changes stays, on disk and in memory. A call that blocks is left blocked, holding
+/// whatever it holds, for as long as the test program runs.
 std::optional<std::string> resultWithin(unsigned seconds, const std::function<std::string()>& work);
 
 }  // namespace support

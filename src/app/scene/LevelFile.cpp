@@ -24,10 +24,6 @@ std::string reasonOf(const DataFileError& error) {
     return rt::clipped(error.what());
 }
 
-std::string fileName(int level) {
-    return fmt::format("{}.json", level);
-}
-
 treasure::Level readCopy(const std::string& path, bool downloaded) {
     std::string problem;
     auto level = treasure::Level::read(
@@ -38,15 +34,8 @@ treasure::Level readCopy(const std::string& path, bool downloaded) {
 
 std::optional<treasure::Level> readNamed(const std::string& name, std::string* whyNot = nullptr) {
     std::string refusal;
-    if (FileUtil::hasDownload(rt::storagePath(name))) {
-        try {
-            return readCopy(name, true);
-        } catch (const DataFileError& error) {
-            refusal = reasonOf(error);
-        }
-    }
     try {
-        auto level = readCopy("Level/" + name, false);
+        auto level = FileUtil::readPreferringDownload("Level/" + name, readCopy, &refusal);
         if (!refusal.empty()) refuse(name, refusal + "; using the shipped copy");
         return level;
     } catch (const DataFileError& error) {
@@ -61,6 +50,10 @@ std::optional<treasure::Level> readNamed(const std::string& name, std::string* w
 }
 
 }  // namespace
+
+std::string LevelFile::fileName(int level) {
+    return fmt::format("{}.json", level);
+}
 
 std::optional<treasure::Level> LevelFile::read(int level, std::string* whyNot) {
     return readNamed(fileName(level), whyNot);

@@ -9,6 +9,8 @@ namespace app {
 
 /// Finds, reads and checks the file of a level.
 struct LevelFile {
+    /// The bare name of a level's file, under which it is downloaded.
+    static std::string fileName(int level);
     /// The downloaded copy when there is a sound one, else the shipped one. Nothing when neither can be
     /// played. A file is read once a run, so a level that could be read stays readable, and a file that is
     /// refused says why in one line a run.

@@ -39,10 +39,6 @@ constexpr std::string_view kTutorialFile = "ftue.xml";
 /// most 8 s after the splash.
 constexpr double kLongestUpdateSeconds = 12;
 
-std::string levelFileName(int level) {
-    return fmt::format("{}.json", level);
-}
-
 std::string checkLevel(const std::string& bytes) {
     std::string problem;
     treasure::Level::parse(bytes, problem);
@@ -61,7 +57,7 @@ void queueFile(const std::string& name, std::string_view path, DynamicLoaderMana
 }
 
 void queueLevel(int level) {
-    const std::string name = levelFileName(level);
+    const std::string name = LevelFile::fileName(level);
     queueFile(name, fmt::format("{}{}", DynamicLoaderManager::LEVEL_JOSN_FILE, name), checkLevel,
               kMostLevelBytes);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 
 namespace rt {
@@ -45,18 +46,31 @@ Path storagePath(const Path& relative) {
     return service<Folders>().storage / relative;
 }
 
-bool fileExists(const Path& path) {
+FileKind fileKind(const Path& path, bool throughLinks) {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    auto status = std::filesystem::symlink_status(path, error);
+    // A name that cannot even be looked at, in a folder closed to the game, is as good as missing.
+    if (!std::filesystem::status_known(status) || !std::filesystem::exists(status)) return FileKind::Missing;
+    if (throughLinks && std::filesystem::is_symlink(status)) status = std::filesystem::status(path, error);
+    return std::filesystem::is_regular_file(status) ? FileKind::Regular : FileKind::Other;
 }
 
-std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes) {
+bool fileExists(const Path& path) {
+    return fileKind(path, true) == FileKind::Regular;
+}
+
+std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes, std::string* whyNot) {
+    const auto fail = [&](std::string why) {
+        if (whyNot) *whyNot = std::move(why);
+        return std::nullopt;
+    };
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size > mostBytes) return std::nullopt;
+    if (error) return fail(fmt::format("cannot be read ({})", error.message()));
+    if (size > mostBytes) return fail(fmt::format("is larger than {} bytes", mostBytes));
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return fail("cannot be read");
     return bytes;
 }
 
@@ -76,6 +90,28 @@ std::optional<std::string> readFileStart(const Path& path, std::size_t count) {
     }
     ::close(file);
     return bytes;
+}
+
+std::optional<Path> moveAside(const Path& path, std::string_view tag, std::error_code& error) {
+    for (int n = 1; n < 1000; ++n) {
+        const Path aside = Path(path) += fmt::format(".{}{}", tag, n);
+        if (fileKind(aside) != FileKind::Missing) continue;
+        std::filesystem::rename(path, aside, error);
+        return error ? std::nullopt : std::optional(aside);
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return std::nullopt;
+}
+
+std::string clearForWriting(const Path& path) {
+    if (fileKind(path) != FileKind::Other) return {};
+    std::error_code error;
+    const auto aside = moveAside(path, "aside", error);
+    if (!aside)
+        return fmt::format("{} is not a regular file and cannot be moved ({})", path.string(),
+                           error.message());
+    return fmt::format("{} is not a regular file and is kept as {}", path.string(),
+                       aside->filename().string());
 }
 
 }  // namespace rt

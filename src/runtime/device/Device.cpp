@@ -29,7 +29,9 @@ std::optional<std::string> asId(std::string text) {
 
 std::optional<std::string> readId(const char* name) {
     constexpr std::uintmax_t kMostBytes = 64;  // the id and a line's end, with room to spare
-    return asId(readFile(storagePath(name), kMostBytes).value_or("").substr(0, kIdLength));
+    const Path file = storagePath(name);
+    if (fileKind(file) != FileKind::Regular) return std::nullopt;  // the game writes no other kind
+    return asId(readFile(file, kMostBytes).value_or("").substr(0, kIdLength));
 }
 
 /// Not from the application's random source, whose sequence must not depend on whether this is a first start.
@@ -46,8 +48,13 @@ struct Identity {
     std::optional<std::string> id;
 
     Identity() {
-        for (const char* name : kIdFiles) id = id ? id : readId(name);
-        if (!scoped<IdKeeping>().mayWrite) {
+        const bool mayWrite = scoped<IdKeeping>().mayWrite;
+        for (const char* name : kIdFiles) {
+            const std::string cleared = mayWrite ? clearForWriting(storagePath(name)) : "";
+            if (!cleared.empty()) log("[Device] {}", cleared);
+            id = id ? id : readId(name);
+        }
+        if (!mayWrite) {
             if (!id) log("[Device] the game that keeps the device id has not made it yet");
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "runtime/core/Files.h"
 #include "runtime/store/FileDescriptor.h"
 
 namespace rt {
@@ -23,9 +24,9 @@ bool writeAll(int file, std::string_view bytes) {
 /// Gives the file a second name, so that the first never stands empty. Where the file system has no hard
 /// links the copy is made the slow way; a write never fails for want of it.
 void keepPrevious(const fs::path& file, const fs::path& copy) {
-    std::error_code error;
     // Only a regular file is worth keeping, and anything else could block the copy.
-    if (copy.empty() || !fs::is_regular_file(file, error)) return;
+    if (copy.empty() || fileKind(file) != FileKind::Regular) return;
+    std::error_code error;
     fs::remove(copy, error);
     fs::create_hard_link(file, copy, error);
     if (error) fs::copy_file(file, copy, error);

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -24,11 +26,6 @@ Path withSuffix(Path file, std::string_view suffix) {
     return file += suffix;
 }
 
-bool isTaken(const Path& name) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(name, ignored));
-}
-
 }  // namespace
 
 LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSound) {
@@ -45,6 +42,9 @@ LocalStore::LocalStore(Path file, Soundness isSound)
     : file_(std::move(file)), isSound_(std::move(isSound)), data_(std::make_unique<Json>(Json::object())) {
     options_.keepPreviousAs = withSuffix(file_, ".bak");
     lock();
+    // Anything but a file under the last good copy's name would stop one being kept.
+    const std::string cleared = heldElsewhere_ ? "" : clearForWriting(options_.keepPreviousAs);
+    if (!cleared.empty()) log("[LocalStore] {}", cleared);
     open();
 }
 
@@ -77,14 +77,28 @@ void LocalStore::open() {
 void LocalStore::lock() {
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
-    lock_.reset(::open(withSuffix(file_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    heldElsewhere_ = lock_.isOpen() && ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const Path lockFile = withSuffix(file_, ".lock");
+    if (const std::string cleared = clearForWriting(lockFile); !cleared.empty())
+        log("[LocalStore] {}", cleared);
+    lock_.reset(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!lock_.isOpen()) {
+        return log("[LocalStore] cannot open {} ({}); a second game is not kept out", lockFile.string(),
+                   std::strerror(errno));
+    }
+    heldElsewhere_ = ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (heldElsewhere_)
         log("[LocalStore] {} is open in another game; this one saves nothing", file_.string());
 }
 
 LocalStore::Found LocalStore::load(const Path& file) {
-    if (!isTaken(file)) return Found::Nothing;
+    switch (fileKind(file)) {
+        case FileKind::Missing:
+            return Found::Nothing;
+        case FileKind::Other:  // never followed: a link, a folder or a FIFO is no save of this game's
+            return Found::Damage;
+        case FileKind::Regular:
+            break;
+    }
     auto tree = parseJsonObject(readFile(file, kMostBytes).value_or(""));
     if (!tree || (isSound_ && !isSound_(*tree))) return Found::Damage;
     *data_ = std::move(*tree);
@@ -93,13 +107,9 @@ LocalStore::Found LocalStore::load(const Path& file) {
 
 std::string LocalStore::setAside(const Path& file) {
     if (heldElsewhere_) return fmt::format("{} cannot be read", file.string());  // the other game's to keep
-    Path aside;
-    for (int n = 1; aside.empty() || isTaken(aside); ++n)
-        aside = withSuffix(file, fmt::format(".damaged{}", n));
     std::error_code error;
-    fs::rename(file, aside, error);
-    if (!error)
-        return fmt::format("{} cannot be read and is kept as {}", file.string(), aside.filename().string());
+    if (const auto aside = moveAside(file, "damaged", error))
+        return fmt::format("{} cannot be read and is kept as {}", file.string(), aside->filename().string());
     blockedByDamage_ = true;
     return fmt::format("{} can be neither read nor moved ({}); nothing is saved", file.string(),
                        error.message());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 
 namespace rt {
@@ -13,11 +14,13 @@ struct Absent {
     Json value;
 };
 
-/// Two members of one object under the same key leave it open which one is meant.
-bool hasRepeatedKeys(const std::vector<std::string>& keys) {
+/// Two members of one object under the same key leave it open which one is meant. A key that is there
+/// twice, or nothing.
+std::optional<std::string_view> repeatedKey(const std::vector<std::string>& keys) {
     std::vector<std::string_view> sorted(keys.begin(), keys.end());
     std::ranges::sort(sorted);
-    return std::ranges::adjacent_find(sorted) != sorted.end();
+    const auto repeated = std::ranges::adjacent_find(sorted);
+    return repeated != sorted.end() ? std::optional(*repeated) : std::nullopt;
 }
 
 /// Builds the tree in time and memory linear in the text. A member is added to its object only once the
@@ -43,9 +46,13 @@ public:
     bool start_array(std::size_t) { return open(false); }
     bool end_array();
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return refuse("is not JSON");
+    }
 
     std::optional<Json> take() { return std::move(done_); }
+    /// Why the text was refused, once it has been; the parser's own message could quote a value.
+    const std::string& whyNot() const { return whyNot_; }
 
 private:
     static constexpr std::size_t kMaxDepth = 64;  ///< deeper than is safe to copy
@@ -56,8 +63,13 @@ private:
         std::vector<Json> values;
     };
 
+    bool refuse(std::string why) {
+        if (whyNot_.empty()) whyNot_ = std::move(why);
+        return false;
+    }
+
     bool open(bool isObject) {
-        if (open_.size() >= kMaxDepth) return false;
+        if (open_.size() >= kMaxDepth) return refuse(fmt::format("nests deeper than {}", kMaxDepth));
         open_.push_back({.isObject = isObject});
         return true;
     }
@@ -72,12 +84,14 @@ private:
 
     std::vector<Open> open_;
     std::optional<Json> done_;
+    std::string whyNot_;
 };
 
 bool TreeBuilder::end_object() {
     Open finished = std::move(open_.back());
     open_.pop_back();
-    if (hasRepeatedKeys(finished.keys)) return false;
+    if (const auto repeated = repeatedKey(finished.keys))
+        return refuse(fmt::format("has the key \"{}\" twice", clipped(*repeated, 80)));
     Json object = Json::object();
     auto& members = object.get_ref<Json::object_t&>();
     members.reserve(finished.keys.size());
@@ -95,12 +109,13 @@ bool TreeBuilder::end_array() {
 
 }  // namespace
 
-std::optional<Json> parseJsonObject(std::string_view text) {
+std::optional<Json> parseJsonObject(std::string_view text, std::string* whyNot) {
     TreeBuilder builder;
-    if (!Json::sax_parse(text, &builder)) return std::nullopt;
+    const bool parsed = Json::sax_parse(text, &builder);
     std::optional<Json> value = builder.take();
-    if (!value || !value->is_object()) return std::nullopt;
-    return value;
+    if (parsed && value && value->is_object()) return value;
+    if (whyNot) *whyNot = parsed ? "is not a JSON object" : builder.whyNot();
+    return std::nullopt;
 }
 
 std::string toJsonText(const Json& value) {

@@ -12,8 +12,9 @@
 namespace rt {
 
 /// Nothing unless the text is one object, nested no deeper than is safe to copy, and no object in it has
-/// a key twice. Linear in the length of the text.
-std::optional<Json> parseJsonObject(std::string_view text);
+/// a key twice; then `whyNot`, when given, says which, as in "has the key \"a\" twice". Linear in the
+/// length of the text.
+std::optional<Json> parseJsonObject(std::string_view text, std::string* whyNot = nullptr);
 
 /// Compact text; bytes that are not UTF-8 become U+FFFD.
 std::string toJsonText(const Json& value);

@@ -48,19 +48,19 @@ bool takeMember(const std::string& key, const Json& value, Settings& into) {
 
 /// The text of a settings file; nothing, with a line, for one that is there but cannot be taken.
 std::optional<std::string> settingsText(const Path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
-    if (!std::filesystem::is_regular_file(status)) {
-        log("[Settings] {} is not a regular file and is ignored", file.string());
-        return std::nullopt;
+    // The player's own file, which the game never writes, so a link to one is read.
+    switch (fileKind(file, true)) {
+        case FileKind::Missing:
+            return std::nullopt;
+        case FileKind::Other:
+            log("[Settings] {} is not a regular file and is ignored", file.string());
+            return std::nullopt;
+        case FileKind::Regular:
+            break;
     }
-    if (std::filesystem::file_size(file, error) > Settings::kMostBytes) {
-        log("[Settings] {} is larger than {} bytes and is ignored", file.string(), Settings::kMostBytes);
-        return std::nullopt;
-    }
-    auto text = readFile(file, Settings::kMostBytes);
-    if (!text) log("[Settings] {} cannot be read and is ignored", file.string());
+    std::string whyNot;
+    auto text = readFile(file, Settings::kMostBytes, &whyNot);
+    if (!text) log("[Settings] {} {} and is ignored", file.string(), whyNot);
     return text;
 }
 
@@ -68,8 +68,9 @@ void overlay(const Path& file, Settings& settings) {
     const auto text = settingsText(file);
     if (!text) return;
     // Neither the parser's message nor a value is logged: they may hold a key.
-    const auto members = parseJsonObject(*text);
-    if (!members) return log("[Settings] {} is not a JSON object and is ignored", file.string());
+    std::string whyNot;
+    const auto members = parseJsonObject(*text, &whyNot);
+    if (!members) return log("[Settings] {} {} and is ignored", file.string(), whyNot);
     for (const auto& [key, value] : members->items()) {
         if (!takeMember(key, value, settings)) {
             log("[Settings] \"{}\" in {} is unknown or has a bad value", key, file.string());

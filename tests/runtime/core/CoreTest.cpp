@@ -116,6 +116,22 @@ TEST(FileLog, StaysWithinItsSizeAndKeepsTheNewestLines) {
     EXPECT_LE(std::filesystem::file_size(folder.path() / "debug.log.old"), 100U);
 }
 
+TEST(Files, AFileThatIsNotReadSaysWhy) {
+    const support::TempFolder folder;
+    support::writeFile(folder.path() / "five", "12345");
+    const std::pair<Path, std::string> cases[] = {
+        {folder.path() / "none", "cannot be read (No such file or directory)"},
+        {folder.path(), "cannot be read (Is a directory)"},
+        {folder.path() / "five", "is larger than 4 bytes"},
+    };
+    for (const auto& [path, why] : cases) {
+        std::string whyNot;
+        EXPECT_EQ(readFile(path, 4, &whyNot), std::nullopt) << path;
+        EXPECT_EQ(whyNot, why) << path;
+    }
+    EXPECT_EQ(readFile(folder.path() / "five", 5), "12345");
+}
+
 TEST(Log, ClipsALongTextOnAWholeCharacterAndNotesItsLength) {
     const std::pair<std::string, std::string> cases[] = {
         {"short", "short"},

@@ -1,40 +1,43 @@
 #include "support/Bounded.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace support {
+namespace {
+
+/// What the worker hands back, and whether it has.
+struct Outcome {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::optional<std::string> result;
+};
+
+}  // namespace
 
 std::optional<std::string> resultWithin(unsigned seconds, const std::function<std::string()>& work) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        ::alarm(seconds);  // its default action ends the child
-        const std::string result = work();
-        for (std::size_t done = 0; done < result.size();) {
-            const ssize_t written = ::write(pipe[1], result.data() + done, result.size() - done);
-            if (written <= 0) ::_exit(1);
-            done += static_cast<std::size_t>(written);
+    // A thread of this process, not a forked child: a child holds only the forking thread, so a lock that
+    // another thread (the writer, the network, the drawing) held at the fork would stay taken in it for ever.
+    const auto outcome = std::make_shared<Outcome>();
+    std::thread([outcome, work] {
+        std::optional<std::string> result;
+        try {
+            result = work();
+        } catch (...) {  // as a call that never returns: the test sees nothing
         }
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
-        if (got > 0)
-            result.append(buffer, static_cast<std::size_t>(got));
-        else if (errno != EINTR)
-            break;
-    }
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return result;
+        const std::lock_guard hold(outcome->lock);
+        outcome->result = std::move(result);
+        outcome->done = true;
+        outcome->ended.notify_all();
+    }).detach();  // one that blocks is left where it is; the test has failed by then
+    std::unique_lock hold(outcome->lock);
+    if (!outcome->ended.wait_for(hold, std::chrono::seconds(seconds), [&] { return outcome->done; }))
+        return std::nullopt;
+    return std::move(outcome->result);
 }
 
 }  // namespace support

@@ -55,12 +55,14 @@ TEST(LevelFile, ABoardOfMoreLinesThanItCanHoldIsRefusedInAFileAndInASnapshot) {
         Json snapshot = TestBoard(levelOf({{1}})).data.getGameData().toJson();
         snapshot["data"] = file["data"];
         const bool fits = lines <= MostMapLines;
-        std::string problem;
-        EXPECT_EQ(Level::parse(file.dump(), problem).has_value(), fits) << problem;
-        EXPECT_EQ(Snapshot::read(snapshot, problem).has_value(), fits) << problem;
-        if (!fits) {
-            EXPECT_THAT(problem, testing::HasSubstr("\"data\" holds 101 lines"));
-        }
+        std::string fileProblem;
+        std::string snapshotProblem;
+        EXPECT_EQ(Level::parse(file.dump(), fileProblem).has_value(), fits) << fileProblem;
+        EXPECT_EQ(Snapshot::read(snapshot, snapshotProblem).has_value(), fits) << snapshotProblem;
+        const auto said = fits ? testing::Matcher<std::string>(testing::IsEmpty())
+                               : testing::HasSubstr("\"data\" holds 101 lines");
+        EXPECT_THAT(fileProblem, said) << "the level file";
+        EXPECT_THAT(snapshotProblem, said) << "the snapshot";
     }
 }
 
