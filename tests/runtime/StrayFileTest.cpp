@@ -226,6 +226,7 @@ TEST(StrayFile, TheDeviceIdIsMadeAndKeptPastAStaleScratchFile) {
 TEST(StrayFile, AShippedPictureOfAnyKindIsMissingAndNeverBlocks) {
     const support::TempFolder shipped;
     support::Harness harness({.launch = support::shippingFrom(shipped.path())});
+    harness.expectMissing("picture embedded/");
     for (const Stray stray : kStrays) {
         const std::string picture = fmt::format("embedded/{}.png", nameOf(stray));
         place(stray, rt::applicationPath(picture));
