@@ -176,6 +176,19 @@ TEST_F(DataUpdateTest, TheDownloadsTogetherStayUnderTheirBoundAtEveryStart) {
     }
 }
 
+TEST_F(DataUpdateTest, ALinkAmongTheDownloadsTakesNoneOfTheirRoom) {
+    // Never read as a download, so what it leads to, however large, leaves their room to them.
+    const support::TempFolder elsewhere;
+    const rt::Path large = elsewhere.path() / "large";
+    support::writeFile(large, "");
+    std::filesystem::resize_file(large, 64 << 20);
+    std::filesystem::create_symlink(large, game.folders().storage / "9000.json");
+    offerEverything();
+    startToTitle();
+    EXPECT_EQ(mainValue().GAME_OPENMAXLEVEL, 330);
+    EXPECT_EQ(timesLogged("is not stored: with it the downloaded files would take"), 0);
+}
+
 TEST_F(DataUpdateTest, AStoredLevelIsReadUnderTheBoundOfEveryDataFile) {
     for (const int level : {321, 322}) server.serveResource(fmt::format("level/{}.json", level), {"", 404});
     support::writeFile(game.folders().storage / "321.json", shipped("Level/1.json"));

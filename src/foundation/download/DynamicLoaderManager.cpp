@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/download/FileLoader.h"
+#include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 #include "runtime/store/AsyncWriter.h"
@@ -44,7 +45,9 @@ void DynamicLoaderManager::measureStorage() {
     for (const auto& entry : std::filesystem::directory_iterator(rt::storagePath(), error)) {
         const std::string name = entry.path().filename().string();
         std::error_code sizeError;
-        const std::uintmax_t bytes = entry.is_regular_file(sizeError) ? entry.file_size(sizeError) : 0;
+        // Only a regular file is ever read as a download; anything else there takes no room of theirs.
+        const bool isFile = rt::fileKind(entry.path()) == rt::FileKind::Regular;
+        const std::uintmax_t bytes = isFile ? entry.file_size(sizeError) : 0;
         if (sizeError || !bound_->isDownload(name)) continue;
         bound_->stored[name] = bytes;
         bound_->total += bytes;
