@@ -203,7 +203,8 @@ TEST_F(ResumeTest, ALevelThatDoesNotComeBackCostsThePlayingFlagsLifeWhateverTheR
          with([](treasure::Snapshot& snapshot) { snapshot.selectLv = 9999; })},
         {"a level whose file is refused",
          with([](treasure::Snapshot& snapshot) { snapshot.selectLv = kDownloadedOnly; })},
-        {"a slot that is no snapshot", rt::Json::array({1, 2})},
+        // An object, as the game writes a snapshot; a slot of a type that it never writes is damage instead.
+        {"a slot that is no snapshot", rt::Json{{"page", 2}}},
     };
     // The game was ended inside the level, with 5 lives and the next one due in an hour.
     const rt::Path saveFile = rt::storagePath("Quillmarsh1.save");

@@ -21,6 +21,12 @@ nlohmann::json unordered(const rt::Json& value) {
     return nlohmann::json::parse(value.dump());
 }
 
+/// How many lines of the log, from line `from` on, hold the text.
+long linesFrom(support::Harness& harness, std::size_t from, std::string_view text) {
+    return std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(from), harness.log().end(),
+                         [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
 treasure::Snapshot interruptedLevel() {
     return {.counters = {.score = 1200, .move = 4},
             .selectLv = 7,
@@ -204,16 +210,57 @@ TEST_F(StorageTest, ADeviceIdThatNamesNoRecordGoesOnWithTheRecordOfTheSaveAndIsM
         load();
         EXPECT_EQ(user().getMaxLevel(), 7) << what;
         EXPECT_EQ(rt::device::id(), id) << what;
-        const auto lines =
-            std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom), harness.log().end(),
-                          [](const std::string& line) { return line.find("names no record") != line.npos; });
-        EXPECT_EQ(lines, logged ? 1 : 0) << what;
+        EXPECT_EQ(linesFrom(harness, logFrom, "names no record"), logged ? 1 : 0) << what;
         for (const char* file : {"device-id", "device-id.bak"}) {
             EXPECT_EQ(upperCase(rt::readFile(rt::storagePath(file)).value()), upperCase(id + "\n")) << what;
         }
         killAndLoad();
         EXPECT_EQ(user().getMaxLevel(), 7) << what;
         EXPECT_EQ(storeOnDisk().size(), store.size()) << what << ": no record is added";
+    }
+}
+
+TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSaysThatANewPlayerBegins) {
+    user().setCash(777);
+    user().setMaxLevel(7);
+    const rt::Json sound = storeOnDisk();
+    const std::string key = Storage::getCurrentId();
+    const struct {
+        const char* what;
+        const char* storedKey;  ///< `currentID`, which names no record
+        std::vector<std::string> otherRecords;
+        const char* line;
+    } cases[] = {
+        {"one record", "ghost", {}, "going on with its one record"},
+        {"several records", "ghost", {"guest"}, "a new player begins"},
+        {"several records and no stored key", "", {"guest", "B-1"}, "a new player begins"},
+    };
+    for (const auto& [what, storedKey, otherRecords, line] : cases) {
+        rt::Json store = sound;
+        store["currentID"] = storedKey;
+        for (const std::string& other : otherRecords) store[other] = sound[key];
+        const bool onlyRecord = otherRecords.empty();
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        support::writeFile(harness.folders().storage / "device-id", "fedcba9876543210\n");
+        support::writeFile(harness.folders().storage / "device-id.bak", "fedcba9876543210\n");
+        for (const int start : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << what << ", start " << start);
+            const std::size_t logFrom = harness.log().size();
+            harness.kill();
+            harness.start();
+            load();
+            EXPECT_EQ(linesFrom(harness, logFrom, line), start == 1 ? 1 : 0);
+            EXPECT_EQ(linesFrom(harness, logFrom, "[Storage]"), start == 1 ? 1 : 0);
+            EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()),
+                      onlyRecord ? std::tuple(777, 7) : std::tuple(0, 1));
+            const rt::Json onDisk = storeOnDisk();
+            for (const std::string& record : otherRecords) EXPECT_TRUE(onDisk.contains(record)) << record;
+            if (onlyRecord) {
+                EXPECT_EQ(onDisk.value("currentID", ""), key);
+                EXPECT_EQ(onDisk.size(), store.size()) << "no record is added";
+            }
+        }
     }
 }
 
@@ -259,14 +306,15 @@ TEST_F(StorageTest, ASecondGameReadsTheFirstOnesDeviceIdAndNeverWritesOne) {
     EXPECT_EQ(rt::readFile(copy), "0123456789abcdef\n");
 }
 
-TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
+TEST_F(StorageTest, AbsentFieldsTakeTheirDefaultsAndTheRestIsKept) {
+    // A null in a merge patch removes the member.
     startOnPatchedSave(rt::Json::parse(R"({
-      "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "2": "x", "3": {"score": [], "stars": 1}}},
+      "serverData": {"lvData": {"1": {"score": 500, "stars": 2}, "3": {"stars": 1}}, "block": null},
       "localData": {
-          "uData": {"cash": 42, "energy": "many", "max_level": 4, "max_energy": "ten", "nk": 5,
-                    "items": {"139": "x", "129": 3}, "ftue": [1, null, 2], "nextRecoverTime": {}},
-          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [5, {"id": 1}, {"id": 2, "cost": "free"}], "libaodata": [],
-          "firstPay": true, "cw": "yes", "systemDate": [2026], "lotteryTime": "soon"}})"));
+          "uData": {"cash": 42, "energy": null, "max_level": 4, "max_energy": null, "nk": null,
+                    "items": {"139": null, "129": 3}, "ftue": [1, 2], "nextRecoverTime": null},
+          "lastGameInfo": {"selectLv": 3, "data": 7}, "giftData": [{"id": 1}, {"id": 2, "cost": 5}],
+          "libaodata": null, "firstPay": true, "cw": null, "lotteryTime": null}})"));
     load();
 
     EXPECT_EQ(user().getCurrentCash(), 42);
@@ -275,15 +323,79 @@ TEST_F(StorageTest, FieldsOfTheWrongTypeTakeTheirDefaultsAndTheRestIsKept) {
     EXPECT_EQ(user().getMaxLives(), 10);
     EXPECT_EQ(user().getNickName(), "It");
     EXPECT_EQ(user().getUserItemCount(129), 3);
+    EXPECT_EQ(user().getUserItemCount(139), 0);
     EXPECT_THAT(user().getFtueArray(), ElementsAre(1, 2));
     EXPECT_EQ(Storage::loadLevelData(), (LevelRecords{{1, {500, 2}}, {3, {0, 1}}}));
     EXPECT_EQ(Storage::getLastMapPage(), kNoPage) << "the dropped level leaves no page, as any drop does";
-    EXPECT_THAT(Storage::getGiftData(), IsEmpty());
+    EXPECT_TRUE(harness.logged("the interrupted level is dropped"));
+    ASSERT_EQ(Storage::getGiftData().size(), 1U) << "an offer without its price is dropped";
+    EXPECT_EQ(Storage::getGiftData()[0].id, 2);
     EXPECT_TRUE(Storage::loadFirstPay());
     EXPECT_FALSE(Storage::loadCWPay());
-    EXPECT_FALSE(Storage::getSysDate());
     EXPECT_EQ(Storage::loadLotteryTime(), rt::wallMillis());
     EXPECT_TRUE(harness.logged("take their defaults"));
+    EXPECT_FALSE(harness.logged("cannot be read"));
+}
+
+/// A value of another type than `value`, one that the game never writes where it writes `value`.
+rt::Json ofAnotherType(const rt::Json& value) {
+    switch (value.type()) {
+        case rt::Json::value_t::string:
+            return 777;
+        case rt::Json::value_t::object:
+            return rt::Json::array();
+        case rt::Json::value_t::array:
+            return rt::Json::object();
+        case rt::Json::value_t::null:
+            return true;
+        default:  // numbers and booleans
+            return "777";
+    }
+}
+
+TEST_F(StorageTest, AFieldOfATypeThatTheGameNeverWritesThereIsDamageAndTheLastGoodCopyIsUsed) {
+    // Every field that the game writes, and the two that it only reads.
+    const GiftOffer offer{3, 18, 18, 1, 24, true, false, {{135, 3}}};
+    user().setItems(139, 2);
+    user().setFtueArray(4);
+    user().resetTimer();
+    user().setBagPack(offer);
+    LevelDataManager::getInstence().setSigleULevelData(1, 900, 2);
+    Storage::saveGiftData({offer});
+    Storage::saveSysDate();
+    Storage::saveActiveBuyTimeStamp();
+    Storage::saveADTime(12.5);
+    Storage::saveCurrentId("");
+    startOnPatchedSave({{"localData", {{"curPage", 2}, {"uData", {{"video", 1}}}}}});
+    load();
+    user().setCash(9);  // the copy before this write is the last good one
+    ASSERT_FALSE(harness.logged("cannot be read"));
+    const rt::Json sound = storeOnDisk();
+    const std::string soundText = rt::readFile(saveFile()).value();
+    const std::string lastGood = rt::readFile(saveFile().string() + ".bak").value();
+
+    std::set<std::string> places;
+    const rt::Json leaves = sound.flatten();
+    for (const auto& [leaf, value] : leaves.items()) {
+        for (rt::Json::json_pointer at(leaf); !at.empty(); at.pop_back()) places.insert(at.to_string());
+    }
+    for (const std::string& place : places) {
+        const rt::Json::json_pointer at(place);
+        rt::Json store = sound;
+        store[at] = ofAnotherType(sound[at]);
+        harness.kill();
+        support::writeFile(saveFile(), store.dump());
+        const std::size_t logFrom = harness.log().size();
+        harness.start();
+        load();
+        EXPECT_EQ(linesFrom(harness, logFrom, "Quillmarsh1.save cannot be read"), 1) << place;
+        EXPECT_EQ(user().getCurrentCash(), 0) << place << ": the last good copy is played";
+        EXPECT_EQ(user().getUserItemCount(139), 2) << place;
+        harness.kill();
+        support::writeFile(saveFile(), soundText);
+        support::writeFile(saveFile().string() + ".bak", lastGood);
+        harness.start();
+    }
 }
 
 TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed) {
@@ -384,10 +496,7 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         const bool newPlayer = !damage && !store.contains(key);
         EXPECT_EQ(user().getCurrentCash(), newPlayer ? 0 : 9) << what;
         EXPECT_EQ(Storage::loadFirstPay(), !damage && !newPlayer) << what;
-        const auto lines = std::count_if(harness.log().begin() + static_cast<std::ptrdiff_t>(logFrom),
-                                         harness.log().end(), [](const std::string& line) {
-                                             return line.find("Quillmarsh1.save cannot be read") != line.npos;
-                                         });
+        const auto lines = linesFrom(harness, logFrom, "Quillmarsh1.save cannot be read");
         EXPECT_EQ(lines, damage ? 1 : 0) << what;
         if (damage) {
             EXPECT_EQ(rt::readFile(saveFile().string() + ".damaged" + std::to_string(++damaged)), text)
@@ -400,6 +509,30 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         support::writeFile(saveFile(), sound.dump());
         support::writeFile(saveFile().string() + ".bak", lastGood);
         harness.start();
+    }
+}
+
+TEST_F(StorageTest, AStoreOfTheMostBytesThatTheGameWritesLoadsAndOneByteMoreIsNeverWritten) {
+    user().setCash(777);
+    user().setMaxLevel(7);
+    const auto bytesOnDisk = [&] { return std::filesystem::file_size(saveFile()); };
+    const auto lengthen = [&](std::uintmax_t bytes) {
+        Storage::loadUserdata().nk.append(bytes, 'x');
+        return Storage::flush();
+    };
+    ASSERT_TRUE(lengthen(rt::LocalStore::kMostBytes - bytesOnDisk()));
+    ASSERT_EQ(bytesOnDisk(), rt::LocalStore::kMostBytes);
+    const std::string nickname = Storage::loadUserdata().nk;
+    for (const bool oneMore : {false, true}) {
+        SCOPED_TRACE(oneMore ? "a byte past the bound" : "at the bound");
+        if (oneMore) {
+            EXPECT_FALSE(lengthen(1));
+        }
+        killAndLoad();
+        EXPECT_FALSE(harness.logged("cannot be read"));
+        EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()), std::tuple(777, 7));
+        EXPECT_EQ(user().getNickName().size(), nickname.size());
+        EXPECT_EQ(bytesOnDisk(), rt::LocalStore::kMostBytes);
     }
 }
 

@@ -8,8 +8,10 @@
 #include "level/boosters/MouseItem.h"
 #include "level/hud/RewardScore.h"
 #include "meta/topbar/TopBar.h"
+#include "runtime/device/Alerts.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/TouchEvent.h"
+#include "runtime/store/LocalStore.h"
 #include "support/TutorialGame.h"
 
 namespace level {
@@ -83,6 +85,21 @@ TEST(BoosterTest, ARefusalAPutBackAndASwitchCostNothing) {
     EXPECT_EQ(table.gems(), 20);
     EXPECT_EQ(data::user().getUserItemCount(kCube), 1);
     EXPECT_THAT(table.events("consume"), IsEmpty());
+}
+
+TEST(BoosterTest, APaymentThatTheStoreRefusesForSizeIsToldOfOnTheBoard) {
+    Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 10});
+    // The store at its bound, so that the payment's write, which adds the level's snapshot, is refused.
+    data::Storage::loadUserdata().nk.append(
+        rt::LocalStore::kMostBytes - std::filesystem::file_size(rt::storagePath("Quillmarsh1.save")), 'x');
+    ASSERT_TRUE(data::Storage::flush());
+    table.player.tapBooster(kHammer);
+    table.player.tapCell({7, 1});
+    table.game.advance(4);
+    EXPECT_TRUE(table.game.logged("more than a store may hold"));
+    const rt::Alert* shown = rt::Alerts::getInstance().showing();
+    EXPECT_EQ(shown ? shown->title : "", "无法保存进度");
+    EXPECT_EQ(table.gems(), 8) << "play goes on from memory";
 }
 
 TEST(BoosterTest, TooFewGemsOpenTheShopAndPlayGoesOn) {

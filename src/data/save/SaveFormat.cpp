@@ -13,10 +13,6 @@
 namespace data {
 namespace {
 
-using foundation::arrayField;
-using foundation::boolField;
-using foundation::objectField;
-using foundation::textField;
 using rt::Json;
 using rt::jsonMember;
 
@@ -31,23 +27,66 @@ constexpr Range kAmount{.least = 0};
 constexpr Range kPositive{.least = 1};
 constexpr Range kStars{.least = 0, .most = 3};
 
-/// Reads stored records. A field of the wrong type, or none, takes its default; a number that play never
-/// leaves in its field makes the record damage, since what else of it is wrong cannot be told.
+/// Reads stored records. A field that is absent takes its default. One of a type that the game never writes
+/// there, or a number that play never leaves in its field, makes the record damage, since what else of it
+/// is wrong cannot be told.
 class Reader {
 public:
+    /// Whether a value is of a type: one of `Json`'s `is_...` tests.
+    using Is = bool (Json::*)() const noexcept;
+
     /// A reader that `tells` logs what it drops.
     explicit Reader(bool tells) : tells_(tells) {}
 
+    /// The member, if present and of the type; one of another type is damage.
+    const Json* member(const Json& record, std::string_view key, Is is) {
+        const Json* value = foundation::field(record, key);
+        if (!value || ((*value).*is)()) return value;
+        damage();
+        return nullptr;
+    }
+
+    /// A value that is there, such as an entry of an array: anything but a whole number in range is damage.
     std::optional<int> number(const Json& value, Range range = {}) {
-        if (!value.is_number()) return std::nullopt;
         const auto whole = rt::wholeNumber(value, range.least, range.most);
         damaged_ = damaged_ || !whole;
         return whole ? std::optional(static_cast<int>(*whole)) : std::nullopt;
     }
-    int number(const Json& record, std::string_view key, Range range, int fallback) {
+    std::optional<int> number(const Json& record, std::string_view key, Range range = {}) {
         const Json* value = foundation::field(record, key);
-        return value ? number(*value, range).value_or(fallback) : fallback;
+        return value ? number(*value, range) : std::nullopt;
     }
+    int number(const Json& record, std::string_view key, Range range, int fallback) {
+        return number(record, key, range).value_or(fallback);
+    }
+    double real(const Json& record, std::string_view key, double fallback) {
+        const Json* value = member(record, key, &Json::is_number);
+        return value ? value->get<double>() : fallback;
+    }
+    bool flag(const Json& record, std::string_view key) {
+        const Json* value = member(record, key, &Json::is_boolean);
+        return value && value->get<bool>();
+    }
+    std::optional<std::string> text(const Json& record, std::string_view key) {
+        const Json* value = member(record, key, &Json::is_string);
+        return value ? std::optional(value->get<std::string>()) : std::nullopt;
+    }
+    /// An object, or the null that the game writes for one with nothing in it.
+    const Json* object(const Json& record, std::string_view key, bool orNull = false) {
+        const Json* value = foundation::field(record, key);
+        if (value && orNull && value->is_null()) return nullptr;
+        return member(record, key, &Json::is_object);
+    }
+    const Json* array(const Json& record, std::string_view key) {
+        return member(record, key, &Json::is_array);
+    }
+    /// An entry of an array or an object that the game writes as an object.
+    const Json* entry(const Json& value) {
+        if (value.is_object()) return &value;
+        damage();
+        return nullptr;
+    }
+    void damage() { damaged_ = true; }
 
     bool tells() const { return tells_; }
     bool damaged() const { return damaged_; }
@@ -100,10 +139,11 @@ Record readInts(Reader& reader, const Json& stored, const IntKey<Record> (&keys)
 }
 
 /// An array of nothing but whole numbers.
-std::optional<std::vector<int>> readNumbers(Reader& reader, const Json& stored) {
-    if (!stored.is_array()) return std::nullopt;
+std::optional<std::vector<int>> readNumbers(Reader& reader, const Json& record, std::string_view key) {
+    const Json* stored = reader.array(record, key);
+    if (!stored) return std::nullopt;
     std::vector<int> numbers;
-    for (const Json& entry : stored) {
+    for (const Json& entry : *stored) {
         const auto number = reader.number(entry);
         if (!number) return std::nullopt;
         numbers.push_back(*number);
@@ -111,9 +151,14 @@ std::optional<std::vector<int>> readNumbers(Reader& reader, const Json& stored) 
     return numbers;
 }
 
-std::optional<std::array<int, 3>> readTriple(Reader& reader, const Json& stored) {
-    const auto numbers = readNumbers(reader, stored);
-    if (!numbers || numbers->size() != 3) return std::nullopt;
+/// The game writes a version and a date as three whole numbers, and nothing else.
+std::optional<std::array<int, 3>> readTriple(Reader& reader, const Json& record, std::string_view key) {
+    const auto numbers = readNumbers(reader, record, key);
+    if (!numbers) return std::nullopt;
+    if (numbers->size() != 3) {
+        reader.damage();
+        return std::nullopt;
+    }
     return std::array{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
 }
 
@@ -128,11 +173,15 @@ Json toJson(const GiftOffer& offer) {
 
 GiftOffer readOffer(Reader& reader, const Json& stored) {
     GiftOffer offer = readInts(reader, stored, kOfferKeys);
-    offer.hasShow = boolField(stored, "hasShow");
-    offer.hasBuy = boolField(stored, "hasBuy");
-    for (const Json& goods : arrayField(stored, "goods")) {
-        if (const int id = reader.number(goods, "id", {}, 0))
-            offer.goods.push_back({id, reader.number(goods, "num", kAmount, 0)});
+    offer.hasShow = reader.flag(stored, "hasShow");
+    offer.hasBuy = reader.flag(stored, "hasBuy");
+    const Json* list = reader.array(stored, "goods");
+    if (!list) return offer;
+    for (const Json& each : *list) {
+        const Json* goods = reader.entry(each);
+        if (!goods) continue;
+        if (const int id = reader.number(*goods, "id", {}, 0))
+            offer.goods.push_back({id, reader.number(*goods, "num", kAmount, 0)});
     }
     return offer;
 }
@@ -142,11 +191,13 @@ Json toJson(const LastGame& lastGame) {
     return snapshot ? snapshot->toJson() : Json(std::get<int>(lastGame));
 }
 
-std::optional<LastGame> readLastGame(Reader& reader, const Json& stored) {
-    if (stored.is_null()) return std::nullopt;
-    if (const auto page = reader.number(stored)) return *page;
+/// A page, or an interrupted level, which is dropped with a line of its own when it does not read.
+std::optional<LastGame> readLastGame(Reader& reader, const Json& record) {
+    const Json* stored = foundation::field(record, "lastGameInfo");
+    if (!stored) return std::nullopt;
+    if (!stored->is_object()) return reader.number(*stored);
     std::string problem = "it names no level";
-    if (auto snapshot = LevelSnapshot::read(stored, problem); snapshot && snapshot->selectLv > 0)
+    if (auto snapshot = LevelSnapshot::read(*stored, problem); snapshot && snapshot->selectLv > 0)
         return *snapshot;
     if (reader.tells()) rt::log("[Storage] the interrupted level is dropped: {}", problem);
     return kNoPage;
@@ -166,19 +217,18 @@ Json toJson(const UserData& user) {
 
 UserData readUser(Reader& reader, const Json& stored) {
     UserData user = readInts(reader, stored, kUserKeys);
-    user.nk = textField(stored, "nk", user.nk);
-    user.uid = textField(stored, "uid", user.uid);
-    user.url = textField(stored, "url");
-    const Json items = objectField(stored, "items");
-    for (const auto& [key, count] : items.items()) {
-        if (const int id = foundation::toInt(key))
-            user.items.put(id, reader.number(count, kAmount).value_or(0));
+    user.nk = reader.text(stored, "nk").value_or(user.nk);
+    user.uid = reader.text(stored, "uid").value_or(user.uid);
+    user.url = reader.text(stored, "url").value_or("");
+    if (const Json* items = reader.object(stored, "items")) {
+        for (const auto& [key, count] : items->items()) {
+            if (const int id = foundation::toInt(key))
+                user.items.put(id, reader.number(count, kAmount).value_or(0));
+        }
     }
-    user.nextRecoverTime = foundation::realField(stored, "nextRecoverTime", kNoRecovery);
-    for (const Json& step : arrayField(stored, "ftue")) {
-        if (const auto id = reader.number(step)) user.ftue.push_back(*id);
-    }
-    user.video = reader.number(jsonMember(stored, "video"));
+    user.nextRecoverTime = reader.real(stored, "nextRecoverTime", kNoRecovery);
+    user.ftue = readNumbers(reader, stored, "ftue").value_or(std::vector<int>{});
+    user.video = reader.number(stored, "video");
     return user;
 }
 
@@ -200,42 +250,40 @@ Json toJson(const LocalData& local) {
 }
 
 void readGifts(Reader& reader, const Json& stored, LocalData& local) {
-    for (const Json& entry : arrayField(stored, "giftData")) {
-        // An offer that has lost its price would be free. The next day's refresh makes it again.
-        if (const Json* cost = foundation::field(entry, "cost"); cost && cost->is_number())
-            local.giftData.push_back(readOffer(reader, entry));
+    if (const Json* offers = reader.array(stored, "giftData")) {
+        for (const Json& each : *offers) {
+            const Json* entry = reader.entry(each);
+            // An offer that has lost its price would be free. The next day's refresh makes it again.
+            if (entry && entry->contains("cost")) local.giftData.push_back(readOffer(reader, *entry));
+        }
     }
-    const Json bag = objectField(stored, "libaodata");
-    for (const auto& [key, entry] : bag.items()) {
-        GiftOffer pack = readOffer(reader, entry);
+    const Json* bag = reader.object(stored, "libaodata", true);
+    if (!bag) return;
+    for (const auto& [key, each] : bag->items()) {
+        const Json* entry = reader.entry(each);
+        if (!entry) continue;
+        GiftOffer pack = readOffer(reader, *entry);
         pack.id = foundation::toInt(key, pack.id);
-        if (entry.is_object()) local.libaodata.put(pack.id, pack);
+        local.libaodata.put(pack.id, pack);
     }
 }
 
 LocalData readLocal(Reader& reader, const Json& stored) {
     LocalData local;
     local.uData = readUser(reader, jsonMember(stored, "uData"));
-    if (auto lastGame = readLastGame(reader, jsonMember(stored, "lastGameInfo")))
-        local.lastGameInfo = std::move(*lastGame);
-    if (const Json& time = jsonMember(stored, "lotteryTime"); time.is_number())
-        local.lotteryTime = time.get<double>();
+    if (auto lastGame = readLastGame(reader, stored)) local.lastGameInfo = std::move(*lastGame);
+    if (const Json* time = reader.member(stored, "lotteryTime", &Json::is_number))
+        local.lotteryTime = time->get<double>();
     readGifts(reader, stored, local);
-    local.passBlock = boolField(stored, "passBlock");
-    local.firstPay = boolField(stored, "firstPay");
-    local.cw = boolField(stored, "cw");
-    if (const auto date = readTriple(reader, jsonMember(stored, "systemDate"))) {
+    local.passBlock = reader.flag(stored, "passBlock");
+    local.firstPay = reader.flag(stored, "firstPay");
+    local.cw = reader.flag(stored, "cw");
+    if (const auto date = readTriple(reader, stored, "systemDate")) {
         local.systemDate = Date{(*date)[0], (*date)[1], (*date)[2]};
     }
-    local.curPage = reader.number(jsonMember(stored, "curPage"));
-    if (const Json& stamp = jsonMember(stored, "activeBuyTimeStamp"); stamp.is_string()) {
-        local.activeBuyTimeStamp = stamp.get<std::string>();
-    }
+    local.curPage = reader.number(stored, "curPage");
+    local.activeBuyTimeStamp = reader.text(stored, "activeBuyTimeStamp");
     return local;
-}
-
-Json asRead(Reader&, const Json& stored) {
-    return stored;
 }
 
 /// An object with room for its members: growing one copies every member in depth.
@@ -255,38 +303,39 @@ Json objectOfIds(const std::vector<int>& ids, Value value) {
 
 SystemData readSettings(Reader& reader, const Json& stored, SystemData defaults) {
     SystemData settings = readInts(reader, stored, kSystemKeys, defaults);
-    settings.version = readTriple(reader, jsonMember(stored, "version")).value_or(defaults.version);
+    settings.version = readTriple(reader, stored, "version").value_or(defaults.version);
     return settings;
 }
 
 LevelRecords readLevels(Reader& reader, const Json& stored) {
     LevelRecords records;
-    for (const auto& [key, entry] : stored.items()) {
+    for (const auto& [key, each] : stored.items()) {
         const int level = foundation::toInt(key);
-        if (level < 1 || !entry.is_object()) continue;
-        records[level] = {reader.number(entry, "score", kAmount, 0), reader.number(entry, "stars", kStars, 0),
-                          reader.number(entry, "fail", {}, 0)};
+        const Json* entry = reader.entry(each);
+        if (level < 1 || !entry) continue;
+        reader.number(*entry, "level");
+        records[level] = {reader.number(*entry, "score", kAmount, 0),
+                          reader.number(*entry, "stars", kStars, 0), reader.number(*entry, "fail", {}, 0)};
     }
     return records;
 }
 
 PlayerRecord readRecord(Reader& reader, const Json& stored) {
     const Json& server = jsonMember(stored, "serverData");
-    return {{readLevels(reader, jsonMember(server, "lvData")), reader.number(server, "block", {}, 0)},
+    const Json* levels = reader.object(server, "lvData", true);
+    return {{levels ? readLevels(reader, *levels) : LevelRecords{}, reader.number(server, "block", {}, 0)},
             readLocal(reader, jsonMember(stored, "localData"))};
 }
 
-/// The bytes that a key and its value take in the store's text, written as read or as the game writes
-/// it, whichever is larger; none when the value is damage.
+/// A value as read or as the game writes it, whichever takes more of the store's text; none when the value
+/// is damage.
 template <class Read>
-std::optional<std::size_t> bytesOf(const std::string& key, const Json& value, Read read) {
+std::optional<Json> largerOf(const Json& value, Read read) {
     Reader reader(false);
-    const Json rewritten = read(reader, value);
+    Json rewritten = read(reader, value);
     if (reader.damaged()) return std::nullopt;
-    // The key as it is written, with its quotes and escapes, then a colon and a comma.
-    constexpr std::size_t kColonAndComma = 2;
-    return rt::toJsonText(Json(key)).size() + kColonAndComma +
-           std::max(rt::toJsonText(value).size(), rt::toJsonText(rewritten).size());
+    if (rt::LocalStore::textOf(value).size() > rt::LocalStore::textOf(rewritten).size()) return value;
+    return rewritten;
 }
 
 bool hasTheShapeOfAPlayerRecord(const Json& record) {
@@ -312,28 +361,28 @@ std::optional<std::string> onlyPlayerKey(const Json& store) {
 }
 
 bool hasTheShapeOfASave(const Json& store) {
-    const auto bytes = [](const std::string& key, const Json& value) -> std::optional<std::size_t> {
-        if (key == kCurrentIdKey) return value.is_string() ? bytesOf(key, value, asRead) : std::nullopt;
-        if (key == kAdTimeKey) return value.is_number() ? bytesOf(key, value, asRead) : std::nullopt;
+    const auto larger = [](const std::string& key, const Json& value) -> std::optional<Json> {
+        if (key == kCurrentIdKey) return value.is_string() ? std::optional(value) : std::nullopt;
+        if (key == kAdTimeKey) return value.is_number() ? std::optional(value) : std::nullopt;
         if (key == kSystemDataKey) {
             if (!value.is_object()) return std::nullopt;
-            return bytesOf(key, value, [](Reader& reader, const Json& stored) {
+            return largerOf(value, [](Reader& reader, const Json& stored) {
                 return toJson(readSettings(reader, stored, {}));
             });
         }
         if (!hasTheShapeOfAPlayerRecord(value)) return std::nullopt;
-        return bytesOf(key, value,
-                       [](Reader& reader, const Json& stored) { return toJson(readRecord(reader, stored)); });
+        return largerOf(
+            value, [](Reader& reader, const Json& stored) { return toJson(readRecord(reader, stored)); });
     };
     if (!jsonMember(store, kSystemDataKey).is_object()) return false;
-    // What loads must fit in a store again when the game writes it.
-    std::size_t total = 2;
+    // What loads must fit in a store again when the game writes it, measured as the store measures a write.
+    Json written = objectFor(store.size());
     for (const auto& [key, value] : store.items()) {
-        const auto taken = bytes(key, value);
+        auto taken = larger(key, value);
         if (!taken) return false;
-        total += *taken;
+        written.get_ref<Json::object_t&>().emplace_back(key, std::move(*taken));
     }
-    return total <= rt::LocalStore::kMostBytes;
+    return rt::LocalStore::fits(rt::LocalStore::textOf(written));
 }
 
 Json toJson(const SystemData& settings) {

@@ -8,8 +8,9 @@
 #include "runtime/core/Json.h"
 
 // The stored form of the save's records, which is also the form that the game server is sent.
-// Reading never fails: a field that is absent or of the wrong type takes its default, and the rest is kept.
-// A number that play never leaves in its field is damage, which `hasTheShapeOfASave` finds.
+// Reading never fails: a field that is absent takes its default, and the rest is kept. A field of a type
+// that the game never writes there, or a number that play never leaves in it, is damage, which
+// `hasTheShapeOfASave` finds.
 namespace data {
 
 /// Keys of the store beside the player records.

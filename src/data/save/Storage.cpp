@@ -96,31 +96,68 @@ std::optional<std::string> recordOf(const rt::Json& store, std::string_view id) 
     return std::nullopt;
 }
 
-/// The player's record was reached through another key than the device identity, as after the loss of both
-/// copies of the device id: the device takes the id of the record's key again.
-void keepDeviceIdOf(const std::string& key, bool onlyRecord) {
+/// Whether the device took the id of a record's key again, as after the loss of both copies of its id.
+bool deviceTakesIdOf(const std::string& key) {
     constexpr std::string_view kDeviceTag = "A-";
-    const bool mended = key.starts_with(kDeviceTag) && rt::device::keepId(key.substr(kDeviceTag.size()));
+    return key.starts_with(kDeviceTag) && rt::device::keepId(key.substr(kDeviceTag.size()));
+}
+
+constexpr std::string_view kDeviceMended = ", and the device keeps its id again";
+
+/// The player's record was reached through another key than the device identity.
+void keepDeviceIdOf(const std::string& key, bool onlyRecord) {
+    const bool mended = deviceTakesIdOf(key);
     if (!mended && !onlyRecord) return;
     rt::log("[Storage] the device id names no record of the save; going on with its {}{}",
-            onlyRecord ? "one record" : "stored player key",
-            mended ? ", and the device keeps its id again" : "");
+            onlyRecord ? "one record" : "stored player key", mended ? kDeviceMended : "");
+}
+
+/// A stored player key that names no record, as one left by a lost record: the store's one record is played
+/// and named by it from now on. Nothing when there are several records, since which one is the player's
+/// cannot be told.
+std::optional<std::string> mendPlayerKey(rt::Json& store, const std::string& stored, bool deviceNamesOne) {
+    const std::optional<std::string> only = onlyPlayerKey(store);
+    if (!only) return std::nullopt;
+    store[kCurrentIdKey] = *only;
+    const bool mended = !deviceNamesOne && deviceTakesIdOf(*only);
+    rt::log(
+        "[Storage] the stored player key {} names no record of the save; going on with its one record, {}{}",
+        stored, *only, mended ? kDeviceMended : "");
+    return only;
+}
+
+/// A new player begins under `key`; records that none of the keys name stay as they are.
+std::string newPlayer(const rt::Json& store, std::string key) {
+    const auto records =
+        std::ranges::count_if(store.items(), [](const auto& member) { return isPlayerKey(member.key()); });
+    if (records > 1)
+        rt::log("[Storage] no key names one of the save's {} records; a new player begins beside them",
+                records);
+    return key;
 }
 
 /// The stored player key, else the device identity, else the store's one record.
-std::string choosePlayerKey(const rt::Json& store) {
+std::string choosePlayerKey(rt::Json& store) {
     const std::string stored = foundation::textField(store, kCurrentIdKey);
     const std::string identity = foundation::DriverUtil::getAndroidUIID();
     const std::optional<std::string> ofIdentity = recordOf(store, identity);
     if (stored.empty() && ofIdentity) return *ofIdentity;
+    if (!stored.empty() && !recordOf(store, stored)) {
+        if (auto only = mendPlayerKey(store, stored, ofIdentity.has_value())) return *only;
+        return newPlayer(store, stored);
+    }
     const std::optional<std::string> found = stored.empty() ? onlyPlayerKey(store) : recordOf(store, stored);
-    if (!found) return stored.empty() ? identity : stored;
+    if (!found) return newPlayer(store, stored.empty() ? identity : stored);
     if (!ofIdentity) keepDeviceIdOf(*found, stored.empty());
     return *found;
 }
 
 double now() {
     return static_cast<double>(rt::wallMillis());
+}
+
+PlayerRecord newRecord() {
+    return {.localData = {.lotteryTime = now()}};
 }
 
 }  // namespace
@@ -138,6 +175,8 @@ const std::string& Storage::getCurrentId() {
 }
 
 void Storage::saveCurrentId(const std::string& id) {
+    // A key that the game stores names a record from the start, so that one which names none is a loss.
+    if (!id.empty() && !recordOf(root(), id)) root()[id] = toJson(newRecord());
     write(root()[kCurrentIdKey], id);
     init();
 }
@@ -189,7 +228,7 @@ PlayerRecord& Storage::loadData() {
     if (live) return *live;
     if (getCurrentId().empty()) init();
     if (const rt::Json& stored = rt::jsonMember(root(), getCurrentId()); stored.is_null()) {
-        write(live, PlayerRecord{.localData = {.lotteryTime = now()}});
+        write(live, newRecord());
     } else {
         live = readPlayerRecord(stored);
         const rt::Json asRead = toJson(*live);

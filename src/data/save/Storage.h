@@ -10,7 +10,8 @@ namespace data {
 struct Storage {
     static constexpr std::string_view SO_LOCAL = "Quillmarsh1";
 
-    /// Chooses the player key: the stored `currentID`, else the device identity.
+    /// Chooses the player key: the stored `currentID`, else the device identity. A stored key that names no
+    /// record gives way to the store's one record, which it names from then on.
     static void init();
     /// The player key; empty before `init`.
     static const std::string& getCurrentId();

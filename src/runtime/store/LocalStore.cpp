@@ -55,7 +55,7 @@ void LocalStore::open() {
     textOnDisk_.clear();
     const Found first = load(file_);
     if (first == Found::Sound) {
-        textOnDisk_ = toJsonText(*data_);
+        textOnDisk_ = textOf(*data_);
         return;
     }
     std::string damage = first == Found::Damage ? setAside(file_) : "";
@@ -115,17 +115,20 @@ std::string LocalStore::setAside(const Path& file) {
                        error.message());
 }
 
+std::string LocalStore::textOf(const Json& tree) {
+    return toJsonText(tree);
+}
+
 bool LocalStore::flush() {
     if (heldElsewhere_) return false;
     if (blockedByDamage_) {
         if (!unwritable_) noteFailure("a damaged copy can be neither read nor moved");
         return false;
     }
-    std::string text = toJsonText(*data_);
+    std::string text = textOf(*data_);
     if (text == textOnDisk_ && !failing_) return true;
     // A larger file would be set aside as damage at the next start, so it is never written.
-    if (text.size() > kMostBytes)
-        return failWrite(fmt::format("{} bytes is more than a store may hold", text.size()));
+    if (!fits(text)) return failWrite(fmt::format("{} bytes is more than a store may hold", text.size()));
 
     const std::error_code error = writeFileAtomically(file_, text, options_);
     if (error && !failing_) noteFailure(error.message());

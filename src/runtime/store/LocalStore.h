@@ -21,6 +21,10 @@ public:
 
     /// No store grows this large; a larger file is damage.
     static constexpr std::uintmax_t kMostBytes = 4 << 20;
+    /// The text that a flush writes for a tree, and whether it is written: the one measure by which the
+    /// store's writer and a reader that judges what it will write agree.
+    static std::string textOf(const Json& tree);
+    static bool fits(std::string_view text) { return text.size() <= kMostBytes; }
 
     /// The store of this name in the storage folder, opened on first use. A test of soundness given once
     /// the store is open applies from then on; give it before the first flush.
