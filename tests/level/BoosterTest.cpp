@@ -102,6 +102,29 @@ TEST(BoosterTest, APaymentThatTheStoreRefusesForSizeIsToldOfOnTheBoard) {
     EXPECT_EQ(table.gems(), 8) << "play goes on from memory";
 }
 
+TEST(BoosterTest, ARefusalInALevelAfterTheStoreHasWrittenAgainIsToldOfAgain) {
+    Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 10});
+    // Refused once and told of; then the store shrinks and writes again, and the level's payment takes it
+    // past its bound once more.
+    std::string& nickname = data::Storage::loadUserdata().nk;
+    const std::string kept = nickname;
+    nickname.append(rt::LocalStore::kMostBytes, 'x');
+    EXPECT_FALSE(data::Storage::flush());
+    ASSERT_TRUE(rt::Alerts::getInstance().showing());
+    table.game.answerAlert(false);
+    nickname = kept;
+    ASSERT_TRUE(data::Storage::flush());
+    nickname.append(
+        rt::LocalStore::kMostBytes - std::filesystem::file_size(rt::storagePath("Quillmarsh1.save")), 'x');
+    ASSERT_TRUE(data::Storage::flush());
+
+    table.player.tapBooster(kHammer);
+    table.player.tapCell({7, 1});
+    table.game.advance(4);
+    const rt::Alert* shown = rt::Alerts::getInstance().showing();
+    EXPECT_EQ(shown ? shown->title : "", "无法保存进度");
+}
+
 TEST(BoosterTest, TooFewGemsOpenTheShopAndPlayGoesOn) {
     Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 3});
     table.player.tapBooster(kHammer);

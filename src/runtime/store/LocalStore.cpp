@@ -133,6 +133,8 @@ bool LocalStore::flush() {
     const std::error_code error = writeFileAtomically(file_, text, options_);
     if (error && !failing_) noteFailure(error.message());
     failing_ = static_cast<bool>(error);
+    // Written again: the next failure is news to the player, wherever it happens.
+    if (!failing_) unwritable_ = false;
     textOnDisk_ = std::move(text);
     return !failing_;
 }

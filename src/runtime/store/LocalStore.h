@@ -43,8 +43,9 @@ public:
     /// True when another running program had the store open first; this one then writes nothing.
     bool heldElsewhere() const { return heldElsewhere_; }
 
-    /// Calls `tell` once, at the first write that fails, or at once when one has failed already. That
-    /// failure also goes to standard error, since the log may lie on the same full or locked disk.
+    /// Calls `tell` at the first write that fails, and again at the first that fails after one has
+    /// succeeded; at once when the last write failed already. Each such failure also goes to standard
+    /// error, since the log may lie on the same full or locked disk.
     void whenUnwritable(Callback tell);
 
     const Path& file() const { return file_; }
@@ -75,7 +76,7 @@ private:
     bool heldElsewhere_ = false;
     bool blockedByDamage_ = false;
     bool failing_ = false;
-    bool unwritable_ = false;  ///< a write has failed in this run
+    bool unwritable_ = false;  ///< a write has failed, and none has succeeded since
     Callback tellUnwritable_;
 };
 
