@@ -175,11 +175,7 @@ TEST(StartUp, TheBrokenInstallationDialogNamesTheFileWholeWithinTheInstallation)
         const rt::Path installed = rt::Folders::findApplicationFolder("quillmarsh");
         support::mirrorWithout(installed, shipped.path(), damaged);
         support::writeFile(shipped.path() / damaged, "<infos><goods>");
-        GameHarness game({}, {.launch = [&shipped] {
-                             rt::Folders folders = rt::service<rt::Folders>();
-                             folders.application = shipped.path();
-                             rt::provide(rt::make<rt::Folders>(folders));
-                         }});
+        GameHarness game({}, {.launch = support::shippingFrom(shipped.path())});
         game.advance(3.1);
         EXPECT_THAT(rt::Application::getInstance().failure(), testing::HasSubstr(damaged.string()));
         ASSERT_TRUE(rt::Alerts::getInstance().view());

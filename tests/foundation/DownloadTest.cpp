@@ -10,6 +10,7 @@
 #include "runtime/armature/ArmatureFactory.h"
 #include "runtime/display/Texture.h"
 #include "support/Harness.h"
+#include "support/HugePicture.h"
 
 namespace {
 
@@ -134,6 +135,21 @@ TEST_F(DownloadTest, AnAvatarIsTriedFourTimes) {
     EXPECT_THAT(heard, ElementsAre("(80, 80)"));
     EXPECT_EQ(server.requests("/none").size(), 4u);
     EXPECT_FALSE(RscImageManager::getInstance().getAvaIcon(server.url("/garbage")));
+}
+
+TEST_F(DownloadTest, APictureThatClaimsTooManyPixelsIsRefusedWithItsSize) {
+    server.serve("/huge.gif", {{support::hugeGif()}});
+    loadAvatar("/huge.gif");
+    bool failed = false;
+    FileLoader::load({.urls = {server.url("/huge.gif")}, .failedFun = [&] { failed = true; }});
+    harness.awaitIo();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_FALSE(RscImageManager::getInstance().getAvaIcon(server.url("/huge.gif")));
+    EXPECT_TRUE(failed);
+    const std::string said = " claims 8192 × 8192 pixels";
+    EXPECT_TRUE(harness.logged("[RscImageManager] " + server.url("/huge.gif") + said));
+    EXPECT_TRUE(
+        harness.logged("!![FileLoader Error] ioError," + server.url("/huge.gif") + " (" + said.substr(1)));
 }
 
 class ServedClasses : public RscClassManager {

@@ -9,6 +9,8 @@
 #include "level/hud/RewardScore.h"
 #include "meta/topbar/TopBar.h"
 #include "runtime/device/Alerts.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/TouchEvent.h"
 #include "runtime/store/LocalStore.h"
 #include "support/TutorialGame.h"
 
@@ -173,6 +175,37 @@ TEST(BoosterTest, TheFullGaugeGivesItsItemOnceForFree) {
     GameUI::GetInstance().showGameResultPanelByResult(treasure::GameStateType::QuitGame);
     table.player.waitForResult();
     EXPECT_THAT(table.events("play"), ElementsAre(HasSubstr("used_consumables=1&")));
+}
+
+/// The square that takes the gauge's touches, made before any of its other parts.
+const rt::Node& gaugeSquare(const support::Harness& game) {
+    return *game.findAll<rt::Quad>(&FreeBar::getInstance()).front();
+}
+
+TEST(BoosterTest, ASlotOrTheGaugeIsPickedByAReleaseWithinReachOfIt) {
+    LevelDraft draft = mixedBoard();
+    draft.superItem = {kHammer, 180};
+    Table table(draft, {.maxLevel = kLevel, .gems = 10, .items = {{kBomb, 1}}});
+    table.player.play({8, 8});
+    table.player.play({8, 8});
+    ASSERT_TRUE(FreeBar::getInstance().getEnable());
+    const struct {
+        const char* name;
+        rt::Rect area;
+    } controls[] = {{"a slot", ItemBar::getInstance().slotOf(kBomb)->getBounds(nullptr)},
+                    {"the gauge", gaugeSquare(table.game).getBounds(nullptr)}};
+    for (const auto& [name, area] : controls) {
+        for (const double past : {8.0, 40.0, 60.0}) {
+            SCOPED_TRACE(testing::Message() << name << ", released " << past << " px above it");
+            table.game.press(area.center());
+            table.game.release({area.center().x, area.y - past});
+            table.game.advance(0.1);
+            EXPECT_EQ(isPicked(), past <= rt::Touch::kReach);
+            if (isPicked()) table.game.tap(area.center());  // put it back
+            table.game.advance(0.1);
+            expectNothingPicked();
+        }
+    }
 }
 
 TEST(BoosterTest, TheGaugeLessonLendsNothingOnceItIsOver) {

@@ -76,11 +76,7 @@ TEST(SettingMenuTest, WithoutAnOfflineNoticeFileTheNoticeItemStillOpensTheAnnoun
     const support::TempFolder shipped;
     support::mirrorWithout(rt::Folders::findApplicationFolder("quillmarsh"), shipped.path(),
                            "res/xml/notice.xml");
-    support::GameHarness game({}, {.launch = [&shipped] {
-                                  rt::Folders folders = rt::service<rt::Folders>();
-                                  folders.application = shipped.path();
-                                  rt::provide(rt::make<rt::Folders>(folders));
-                              }});
+    support::GameHarness game({}, {.launch = support::shippingFrom(shipped.path())});
     game.toMap();
     for (int opening = 0; opening < 2; ++opening) {
         tapAndWait(game, kSettings);

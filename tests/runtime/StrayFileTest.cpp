@@ -13,6 +13,7 @@
 
 #include "runtime/core/FileLog.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/Texture.h"
 #include "runtime/store/AtomicFile.h"
 #include "runtime/store/Descriptor.h"
 #include "runtime/store/LocalStore.h"
@@ -220,6 +221,19 @@ TEST(StrayFile, TheDeviceIdIsMadeAndKeptPastAStaleScratchFile) {
     ASSERT_THAT(id.value_or("blocked"), testing::MatchesRegex("[0-9a-f]{16}"));
     EXPECT_EQ(rt::readFile(rt::storagePath("device-id")), *id + '\n');
     EXPECT_EQ(rt::readFile(rt::storagePath("device-id.bak")), *id + '\n');
+}
+
+TEST(StrayFile, AShippedPictureOfAnyKindIsMissingAndNeverBlocks) {
+    const support::TempFolder shipped;
+    support::Harness harness({.launch = support::shippingFrom(shipped.path())});
+    harness.expectMissing("picture embedded/");
+    for (const Stray stray : kStrays) {
+        const std::string picture = fmt::format("embedded/{}.png", nameOf(stray));
+        place(stray, rt::applicationPath(picture));
+        const auto made = support::resultWithin(
+            kSeconds, [&] { return rt::Texture::fromShipped(picture) ? "a texture" : "nothing"; });
+        EXPECT_EQ(made, "nothing") << nameOf(stray);
+    }
 }
 
 TEST(StrayFile, AtANameTheStoreOrTheDeviceIdWritesItIsSetAsideWithOneLineAndNeverFollowed) {

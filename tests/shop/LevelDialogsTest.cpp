@@ -2,10 +2,13 @@
 #include "ftue/FtueManager.h"
 #include "level/result/EndPanel.h"
 #include "level/screen/GameUI.h"
+#include "runtime/core/Files.h"
+#include "runtime/display/Bitmap.h"
 #include "shop/ShopTest.h"
 #include "shop/intro/Introductions.h"
 #include "shop/intro/VinesPanel.h"
 #include "shop/quit/QuitPanel.h"
+#include "toolkit/button/SpeBtn.h"
 
 namespace shop {
 namespace {
@@ -71,6 +74,37 @@ TEST_F(LevelDialogsTest, QuitChangesNothingOnceTheLevelHasAResult) {
     EXPECT_FALSE(QuitPanel::getInstance().quitType);
     EXPECT_EQ(app::mainValue().GAME_LOSENUM, 0);
     EXPECT_FALSE(panels().topPanel());
+}
+
+/// The middle of the columns in which a picture shows, from the first to the last more than half opaque one.
+double shownMiddle(const rt::Bitmap& picture) {
+    std::vector<int> columns;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) >> 24 > 0x80) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns.empty() ? 0 : (columns.front() + columns.back() + 1) / 2.0;
+}
+
+TEST_F(LevelDialogsTest, TheQuitDialogsHeartStandsOnTheLineOfItsTitleAndButtons) {
+    openQuitDialog();
+    game.advance(1);
+    const rt::Node* heart = game.find("daoju14", &QuitPanel::getInstance());
+    ASSERT_TRUE(heart);
+    const auto art = rt::Bitmap::decode(rt::readFile(rt::applicationPath("embedded/daoju14.png")).value());
+    ASSERT_TRUE(art);
+    const rt::Rect placed = heart->getBounds(nullptr);
+    const double seen = placed.x + shownMiddle(*art) * placed.width / art->width();
+
+    const auto middleOf = [](const rt::Node* node) { return node->getBounds(nullptr).center().x; };
+    const auto buttons = game.findAll<toolkit::SpeBtn>(&QuitPanel::getInstance());
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_NEAR(seen, middleOf(game.find("退出游戏")), 1);
+    EXPECT_NEAR(seen, (middleOf(buttons[0]) + middleOf(buttons[1])) / 2, 1);
 }
 
 TEST_F(LevelDialogsTest, AnIntroductionClosesOnlyByItsButton) {

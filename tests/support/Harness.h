@@ -31,6 +31,8 @@ private:
 void writeFile(const rt::Path& path, std::string_view bytes);
 /// Links everything under `from` into `to`, but for the one file `left` below it.
 void mirrorWithout(const rt::Path& from, const rt::Path& to, const rt::Path& left);
+/// A launch that takes `folder` for what ships.
+rt::Callback shippingFrom(rt::Path folder);
 
 struct HarnessOptions {
     int width = 640;

@@ -121,7 +121,8 @@ TEST_F(FactoryTest, SizesAreTheCallersOrTheRecipes) {
     const auto window =
         std::dynamic_pointer_cast<rt::Sprite>(grid.getNineGridBmp(BG_FREESTYLE_TWO, 586, 150));
     EXPECT_EQ(window->getChildAt(0)->bounds(), (rt::Rect{0, 55, 586, 45 + 150 + 30 + 30 + bottom}));
-    EXPECT_EQ(window->getChildAt(1)->bounds().center().x, 586 / 2 - 5);
+    // The head and the panel are both drawn symmetric.
+    EXPECT_EQ(window->getChildAt(1)->bounds().center().x, 586 / 2);
 }
 
 TEST_F(FactoryTest, LabelsAreScaledCentredAndNudged) {

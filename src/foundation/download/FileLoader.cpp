@@ -10,6 +10,7 @@
 #include "runtime/core/Scope.h"
 #include "runtime/core/Utf8.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/PictureSize.h"
 #include "runtime/net/UrlLoader.h"
 
 namespace foundation {
@@ -29,8 +30,9 @@ struct FileLoader::Fetch : rt::EventDispatcher {
         const auto done = [this, url, type](const rt::HttpResponse& response) {
             status = response.ok() && take(url, type, response.body) ? STATUS_COMPLETE : STATUS_ERROR;
             if (status == STATUS_ERROR)
-                rt::log("!![FileLoader Error] ioError,{} ({})", url,
-                        response.ok() ? "unusable" : response.error);
+                rt::log(
+                    "!![FileLoader Error] ioError,{} ({})", url,
+                    response.ok() ? rt::tooLargeClaim(response.body).value_or("unusable") : response.error);
             dispatchEvent(rt::Event(rt::Event::COMPLETE));
         };
         rt::loadUrl(this, url, done, mostBytes);
@@ -41,6 +43,8 @@ struct FileLoader::Fetch : rt::EventDispatcher {
             content.bytes = type == TYPE_BINARY ? bytes : rt::encodeUtf8(rt::decodeUtf8(bytes));
             return true;
         }
+        // A picture too large is no package either.
+        if (rt::tooLargeClaim(bytes)) return false;
         if (auto texture = rt::Texture::fromBytes(bytes)) {
             content.picture = rt::make<rt::Image>(std::move(texture));
             return true;

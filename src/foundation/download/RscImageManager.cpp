@@ -5,6 +5,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/PictureSize.h"
 #include "runtime/display/Texture.h"
 #include "runtime/net/UrlLoader.h"
 
@@ -50,7 +51,10 @@ void RscImageManager::onImageLoadComplete(RscEvent& event) {
     const std::string& url = event.params->name;
     if (!avatars_.contains(url)) {
         auto picture = rt::Bitmap::decode(event.params->rawContent);
-        if (!picture) return rt::log("[RscImageManager] {} is not a picture", url);
+        if (!picture) {
+            const auto tooLarge = rt::tooLargeClaim(event.params->rawContent);
+            return rt::log("[RscImageManager] {} {}", url, tooLarge.value_or("is not a picture"));
+        }
         if (picture->width() < kNarrowest) {
             picture = Image::ZoomBitmapData(*picture, static_cast<int>(kAvatarRect.width),
                                             static_cast<int>(kAvatarRect.height));

@@ -107,8 +107,7 @@ void FreeBar::lightUp() {
 }
 
 void FreeBar::onTouch(rt::TouchEvent& event) {
-    if (!event.endedOn(touchSquare_) || !touchSquare_->getBounds(nullptr).contains(event.touch().global))
-        return;
+    if (!event.endedOn(touchSquare_)) return;
     if (!getEnable()) return playSound(Sound::IngameCantClean);
 
     picked_(GameUI::Game().SuperItemID(), localToGlobal(kIconCentre));

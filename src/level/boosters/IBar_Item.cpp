@@ -62,9 +62,7 @@ void IBar_Item::setAvailable(bool available) {
 }
 
 void IBar_Item::onTouch(rt::TouchEvent& event) {
-    const rt::Touch& touch = event.touch();
-    if (isAvailable() && touch.phase == rt::TouchPhase::Ended && getBounds(nullptr).contains(touch.global))
-        onTapped_(*this);
+    if (isAvailable() && event.endedOn(this)) onTapped_(*this);
 }
 
 }  // namespace level

@@ -105,7 +105,12 @@ void ItemBar::updateItemAvailable() {
 }
 
 void ItemBar::onFTUETouch(rt::TouchEvent& event, int index) {
-    if (index >= 0 && index < getItemsNum()) slots_[index]->onTouch(event);
+    if (index < 0 || index >= getItemsNum()) return;
+    // The lesson's layer above took the touch; the slot judges it as one of its own.
+    rt::Touch touch = event.touch();
+    touch.target = slots_[index];
+    rt::TouchEvent onSlot(std::move(touch));
+    slots_[index]->onTouch(onSlot);
 }
 
 // The engine would take a release on the bar for a tap on the floor below the board.

@@ -34,7 +34,6 @@ constexpr int kCentrePlace = 4;
 constexpr double kTitleScale = 0.9;
 constexpr double kTitleY = -10;
 constexpr double kButtonScale = 0.94;
-constexpr double kButtonShift = 2;
 /// Centres the gem and the price on the plate at the foot of the button.
 constexpr rt::Point kGemAt{46, 118};
 constexpr double kPriceScale = 0.8;
@@ -91,8 +90,11 @@ DishPanel::DishPanel()
     for (auto& cell : cells_) cell = add<DishCell>();
 
     const rt::Point centre = DishCell::cornerOf(kCentrePlace);
-    spinButton_ = ui::put(this, rt::make<rt::Sprite>(), centre.x + kButtonShift, centre.y);
-    spinButton_->addChild(ui::scaled(ui::button(BTN_DISH), kButtonScale));
+    const auto button = ui::scaled(ui::button(BTN_DISH), kButtonScale);
+    // Centred across the middle cell, which is a little wider than the button.
+    spinButton_ =
+        ui::put(this, rt::make<rt::Sprite>(), centre.x + (DishCell::kWidth - button->width()) / 2, centre.y);
+    spinButton_->addChild(button);
     gem_ = ui::put(spinButton_, ui::untouchable(ui::scaled(ui::icon(ICON_JEWEL_SMALL), kPriceScale)),
                    kGemAt.x, kGemAt.y);
 

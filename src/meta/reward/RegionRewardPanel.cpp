@@ -16,7 +16,8 @@ using namespace toolkit;
 constexpr int kWidth = 586;
 constexpr int kHeight = 440;
 constexpr double kMiddle = kWidth / 2.0;
-constexpr rt::Point kCloseAt{505, 50};
+/// Clear of the tail of the title ribbon, which is centred on the frame.
+constexpr rt::Point kCloseAt{510, 50};
 constexpr double kTitleY = 37;
 constexpr double kChartY = 135;
 constexpr double kLevelsPerChartNumber = 10;

@@ -1,5 +1,9 @@
 #include "runtime/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -67,6 +71,24 @@ std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes, 
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return fail("cannot be read");
+    return bytes;
+}
+
+std::optional<std::string> readFileStart(const Path& path, std::size_t count) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace(count, '\0');
+        const ssize_t got = ::read(file, bytes->data(), count);
+        if (got < 0) {
+            bytes.reset();
+        } else {
+            bytes->resize(static_cast<std::size_t>(got));
+        }
+    }
+    ::close(file);
     return bytes;
 }
 

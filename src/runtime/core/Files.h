@@ -37,6 +37,9 @@ bool fileExists(const Path& path);
 /// `whyNot`, when given, says which, as in "is larger than 10 bytes".
 std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX,
                                     std::string* whyNot = nullptr);
+/// Up to the first `count` bytes of a regular file, or nothing when it cannot be read. Whatever else stands
+/// there, a FIFO too, is not waited on.
+std::optional<std::string> readFileStart(const Path& path, std::size_t count);
 
 /// Renames whatever stands at `path`, without following a link, to the first free PATH.TAGn. The name
 /// that it was given, or nothing, with the cause in `error`, when it could not be moved.

@@ -4,6 +4,7 @@
 
 #include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/PictureSize.h"
 #include "runtime/net/UrlLoader.h"
 
 namespace rt {
@@ -48,12 +49,15 @@ void AssetQueue::loadNext() {
 void AssetQueue::take(const Queued& file, std::optional<std::string> bytes) {
     const std::string name = Path(file.location).stem().string();
     const bool read = bytes.has_value();
-    const bool stored = read && store(file.location, std::move(*bytes));
+    // A picture too large is refused from its header, before any pixel is made.
+    const auto tooLarge = read && isPicture(file.location) ? tooLargeClaim(*bytes) : std::nullopt;
+    const bool stored = read && !tooLarge && store(file.location, std::move(*bytes));
     if (stored && file.isStandIn) standIns_.insert(name);
     if (stored && !file.isStandIn) standIns_.erase(name);
+    const std::string damage = tooLarge.value_or("is damaged");
     if (!stored && !file.standIn.empty()) {
-        log("{} is {} and was not loaded; {} is used in its place", file.location,
-            read ? "damaged" : "missing, unreadable or too large", file.standIn);
+        log("{} {} and was not loaded; {} is used in its place", file.location,
+            read ? damage : "is missing, unreadable or too large", file.standIn);
         // In its place in the queue and in the count.
         queued_.push_front({file.standIn, {}, true});
         return reportProgress();
@@ -61,7 +65,7 @@ void AssetQueue::take(const Queued& file, std::optional<std::string> bytes) {
     if (!read) {
         reportMissing("file", file.location);
     } else if (!stored) {
-        log("{} is damaged and was not loaded", file.location);
+        log("{} {} and was not loaded", file.location, damage);
     }
     ++loaded_;
     reportProgress();

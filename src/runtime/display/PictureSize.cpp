@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 namespace rt {
 namespace {
 
@@ -105,6 +107,18 @@ std::optional<PictureSize> claimedSize(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xD8")) return jpegSize(bytes);
     if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) return gifSize(bytes);
     return std::nullopt;
+}
+
+bool isTooLarge(PictureSize size) {
+    return size.width > kLongestSide || size.height > kLongestSide ||
+           std::int64_t{size.width} * size.height > kMostPixels;
+}
+
+std::optional<std::string> tooLargeClaim(std::string_view bytes) {
+    const auto claimed = claimedSize(bytes);
+    if (!claimed || !isTooLarge(*claimed)) return std::nullopt;
+    return fmt::format("claims {} × {} pixels, more than a picture may have ({} a side, {} in all)",
+                       claimed->width, claimed->height, kLongestSide, kMostPixels);
 }
 
 }  // namespace rt

@@ -1,10 +1,8 @@
 #include "runtime/display/Texture.h"
 
-#include <array>
-#include <fstream>
-
 #include "runtime/core/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/PictureSize.h"
 #include "runtime/display/TextureSource.h"
 
 namespace rt {
@@ -15,16 +13,8 @@ Ptr<Texture> wholeTexture(int width, int height, TextureSource::Loader load, Bit
                          Rect{0, 0, static_cast<double>(width), static_cast<double>(height)}, true);
 }
 
-/// The width and height in a PNG file's header.
-std::optional<std::pair<int, int>> readPngSize(const Path& path) {
-    std::array<char, 24> header{};
-    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
-    if (std::string_view(&header[1], 3) != "PNG") return std::nullopt;
-    const auto lowWord = [&](size_t at) {
-        return static_cast<unsigned char>(header[at + 2]) << 8 | static_cast<unsigned char>(header[at + 3]);
-    };
-    return std::pair{lowWord(16), lowWord(20)};
-}
+/// Enough for the header of every picture that ships, each a PNG file.
+constexpr std::size_t kHeaderBytes = 1024;
 
 }  // namespace
 
@@ -49,12 +39,17 @@ Ptr<Texture> Texture::fromBytes(std::string bytes) {
 
 Ptr<Texture> Texture::fromShipped(const std::string& relativePath) {
     const Path path = applicationPath(relativePath);
-    const auto size = readPngSize(path);
+    const auto header = readFileStart(path, kHeaderBytes);
+    const auto size = header ? claimedSize(*header) : std::nullopt;
     if (!size) {
         reportMissing("picture", relativePath);
         return nullptr;
     }
-    return wholeTexture(size->first, size->second,
+    if (const auto tooLarge = tooLargeClaim(*header)) {
+        log("{} {}", relativePath, *tooLarge);
+        return nullptr;
+    }
+    return wholeTexture(size->width, size->height,
                         [path] { return Bitmap::decode(readFile(path).value_or("")).value_or(Bitmap()); });
 }
 

@@ -4,18 +4,13 @@
 #include "runtime/sdl/Surface.h"
 
 namespace rt {
-namespace {
-
-constexpr int kLargestSide = 8192;
-
-}  // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     // Checked before decoding, so that a few hostile bytes cannot ask for gigabytes.
     const auto claimed = claimedSize(bytes);
-    if (!claimed || claimed->width > kLargestSide || claimed->height > kLargestSide) return std::nullopt;
+    if (!claimed || isTooLarge(*claimed)) return std::nullopt;
     const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!surface || surface->w > kLargestSide || surface->h > kLargestSide) return std::nullopt;
+    if (!surface || isTooLarge({surface->w, surface->h})) return std::nullopt;
     Bitmap bitmap = toBitmap(*surface);
     if (bitmap.empty()) return std::nullopt;
     return bitmap;

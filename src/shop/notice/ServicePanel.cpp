@@ -16,7 +16,6 @@ constexpr rt::Point kClose{533, 50};
 constexpr rt::Point kContacts{150, 215};
 constexpr double kContactGap = 10;
 constexpr int kOkWidth = 260;
-constexpr double kOkShift = -1;
 constexpr double kOkY = 460;
 
 }  // namespace
@@ -33,9 +32,8 @@ void ServicePanel::initUI() {
 
     const auto close = [] { AlertManager::getInstance().removeServicePanel(); };
     ui::onTap(ui::put(this, ui::button(BTN_CLOSE_BLUE), kClose.x, kClose.y), this, close);
-    ui::onTap(
-        ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_ok"), kOkWidth), middle + kOkShift, kOkY),
-        this, close);
+    ui::onTap(ui::putCenteredX(this, ui::button(BTN_GREEN, ui::tr("button_ok"), kOkWidth), middle, kOkY),
+              this, close);
 }
 
 }  // namespace shop

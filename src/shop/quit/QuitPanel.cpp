@@ -12,7 +12,6 @@ namespace {
 
 using namespace toolkit;
 
-/// The picture is drawn symmetric, so it is centred on the frame, as the description is.
 constexpr double kPictureY = 90;
 constexpr double kDescriptionY = 396;
 constexpr double kWidestText = 600;
@@ -30,10 +29,13 @@ bool levelIsOpen() {
 }  // namespace
 
 QuitPanel::QuitPanel() {
-    const double middle = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"))->width() / 2;
-    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), middle, kPictureY);
-    ui::putCenteredX(this, ui::fitted(ui::text("SysRed", ui::tr("dialogQuit_desc")), kWidestText), middle,
-                     kDescriptionY);
+    const auto frame = add<Fwin>(Fwin::EXIT_PANEL, ui::tr("dialogQuit_title"));
+    // The winged heart is drawn symmetric, so it stands on the line of the title and the buttons, which the
+    // frame keeps left of its middle for the shadow on its right. The description, nearly as wide as the
+    // frame, keeps to the middle: its closing "！" shows only in the left of its place, so it reads centred.
+    ui::putCenteredX(this, ui::goodsPicture(data::GoodsId::kLifeRefill), frame->contentCenterX(), kPictureY);
+    ui::putCenteredX(this, ui::fitted(ui::text("SysRed", ui::tr("dialogQuit_desc")), kWidestText),
+                     frame->width() / 2, kDescriptionY);
     const auto quit = rt::make<SpeBtn>(BTN_RED_LEFT, ui::tr("button_Quit"));
     const auto back = rt::make<SpeBtn>(BTN_GREEN_RIGHT, ui::tr("button_back"));
     ui::onTap(ui::put(this, quit, kQuitLeft + quit->width() / 2, kButtonsY), this, &QuitPanel::quit);

@@ -114,7 +114,6 @@ constexpr int kBubbleColumns[] = {14, 9, 41, 9};
 constexpr int kBubbleRow = 31;
 
 constexpr Frame kHeadFrame = other(213);
-constexpr double kHeadShift = -5;
 constexpr double kPanelTopUnderHead = 55;
 
 rt::Ptr<rt::Node> slice(const rt::Ptr<rt::Texture>& art, const Slicing& slicing, int width, int height,
@@ -146,7 +145,7 @@ rt::Ptr<rt::Node> addHead(const rt::Ptr<rt::Node>& panel) {
     auto whole = rt::make<rt::Sprite>();
     whole->addChild(panel)->setY(kPanelTopUnderHead);
     const auto head = whole->addChild(frameImage(kHeadFrame));
-    head->setX((panel->width() - head->width()) / 2 + kHeadShift);
+    head->setX((panel->width() - head->width()) / 2);
     return whole;
 }
 

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/PictureSize.h"
+#include "runtime/display/Texture.h"
+#include "support/Harness.h"
 
 namespace rt {
 namespace {
@@ -43,18 +47,19 @@ void putLittleEndian16(std::string& bytes, std::size_t at, std::uint32_t value) 
     bytes[at + 1] = static_cast<char>(value >> 8);
 }
 
-/// The same bytes, but for a header that claims a side of 30000 pixels.
-std::string claimingHugeSize(std::string bytes, std::string_view where) {
-    if (where == "png") putBigEndian(bytes, 16, 4, kHostileSide), putBigEndian(bytes, 20, 4, kHostileSide);
+/// The same bytes, but for a header that claims another size.
+std::string claiming(std::string bytes, std::string_view where,
+                     PictureSize size = {kHostileSide, kHostileSide}) {
+    const auto [width, height] = size;
+    if (where == "png") putBigEndian(bytes, 16, 4, width), putBigEndian(bytes, 20, 4, height);
     if (where == "jpeg frame") {
         const std::size_t frame = bytes.find("\xFF\xC0");
-        putBigEndian(bytes, frame + 5, 2, kHostileSide), putBigEndian(bytes, frame + 7, 2, kHostileSide);
+        putBigEndian(bytes, frame + 5, 2, height), putBigEndian(bytes, frame + 7, 2, width);
     }
-    if (where == "gif screen")
-        putLittleEndian16(bytes, 6, kHostileSide), putLittleEndian16(bytes, 8, kHostileSide);
+    if (where == "gif screen") putLittleEndian16(bytes, 6, width), putLittleEndian16(bytes, 8, height);
     if (where == "gif frame") {
         const std::size_t frame = bytes.find(',');
-        putLittleEndian16(bytes, frame + 5, kHostileSide), putLittleEndian16(bytes, frame + 7, kHostileSide);
+        putLittleEndian16(bytes, frame + 5, width), putLittleEndian16(bytes, frame + 7, height);
     }
     return bytes;
 }
@@ -66,10 +71,10 @@ struct Hostile {
 
 std::vector<Hostile> hostilePictures() {
     const Bitmap small(5, 3, 0xFF336699);
-    return {{"png", claimingHugeSize(encode(small, Format::Png), "png")},
-            {"jpeg frame", claimingHugeSize(encode(small, Format::Jpeg), "jpeg frame")},
-            {"gif screen", claimingHugeSize(kGif, "gif screen")},
-            {"gif frame", claimingHugeSize(kGif, "gif frame")}};
+    return {{"png", claiming(encode(small, Format::Png), "png")},
+            {"jpeg frame", claiming(encode(small, Format::Jpeg), "jpeg frame")},
+            {"gif screen", claiming(kGif, "gif screen")},
+            {"gif frame", claiming(kGif, "gif frame")}};
 }
 
 struct Outcome {
@@ -117,6 +122,48 @@ TEST(Picture, AHeaderThatClaimsAHugeSizeIsRefusedBeforeAnyPixelIsMade) {
         EXPECT_FALSE(outcome.decoded) << where;
         EXPECT_LT(outcome.peakKilobytes, kMostKilobytes) << where;
     }
+}
+
+TEST(Picture, AHeaderThatClaimsMorePixelsThanAPictureMayHaveIsRefusedWithItsSize) {
+    constexpr long kMostKilobytes = 64 << 10;
+    // A screen and a frame of that size over one pixel's data, as a hostile server may send it: 29 bytes.
+    const std::string tiny(
+        "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 29);
+    const struct {
+        PictureSize size;
+        bool refused;
+    } cases[] = {{{4096, 4096}, false}, {{8192, 2048}, false}, {{4097, 4096}, true},
+                 {{8192, 2049}, true},  {{8192, 8192}, true},  {{8193, 1}, true}};
+    for (const auto& [size, refused] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width << " × " << size.height);
+        const std::string bytes = claiming(claiming(tiny, "gif screen", size), "gif frame", size);
+        const Outcome outcome = decodeApart(bytes);
+        EXPECT_EQ(outcome.decoded, !refused);
+        if (!refused) continue;
+        EXPECT_LT(outcome.peakKilobytes, kMostKilobytes);
+        EXPECT_THAT(tooLargeClaim(bytes).value_or(""),
+                    testing::StartsWith(fmt::format("claims {} × {} pixels", size.width, size.height)));
+    }
+    EXPECT_FALSE(tooLargeClaim(kGif));
+    EXPECT_FALSE(tooLargeClaim("no picture"));
+}
+
+TEST(Picture, AShippedPictureTakesTheWholeSizeOfItsHeaderAndOneTooLargeIsNone) {
+    const support::TempFolder shipped;
+    const support::Harness harness({.launch = support::shippingFrom(shipped.path())});
+    const std::string small = encode(Bitmap(5, 3, 0xFF336699), Format::Png);
+    const struct {
+        std::string bytes;
+        std::pair<double, double> made;  // none at 0 × 0
+    } cases[] = {{small, {5, 3}},
+                 {claiming(small, "png", {8192, 2}), {8192, 2}},
+                 {claiming(small, "png", {70000, 3}), {0, 0}}};
+    for (const auto& [bytes, made] : cases) {
+        support::writeFile(applicationPath("embedded/made.png"), bytes);
+        const Ptr<Texture> texture = Texture::fromShipped("embedded/made.png");
+        EXPECT_EQ(texture ? std::pair(texture->width(), texture->height()) : std::pair(0.0, 0.0), made);
+    }
+    EXPECT_TRUE(harness.logged("embedded/made.png claims 70000 × 3 pixels"));
 }
 
 }  // namespace

@@ -96,6 +96,14 @@ void mirrorWithout(const rt::Path& from, const rt::Path& to, const rt::Path& lef
     }
 }
 
+rt::Callback shippingFrom(rt::Path folder) {
+    return [folder = std::move(folder)] {
+        rt::Folders folders = rt::service<rt::Folders>();
+        folders.application = folder;
+        rt::provide(rt::make<rt::Folders>(folders));
+    };
+}
+
 class Harness::ManualClock : public rt::Clock {
 public:
     explicit ManualClock(const Harness& harness) : harness_(harness) {}

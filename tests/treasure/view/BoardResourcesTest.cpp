@@ -10,6 +10,7 @@
 #include "runtime/display/AssetQueue.h"
 #include "runtime/display/Texture.h"
 #include "support/Harness.h"
+#include "support/HugePicture.h"
 #include "treasure/view/DrawFrameHelper.h"
 #include "treasure/view/GameLumoRes.h"
 
@@ -40,18 +41,26 @@ TEST(GameLumoRes, LoadsOnceAndPrefersADownloadedFrameList) {
     EXPECT_TRUE(res.getArmature("MagicCube1"));
 }
 
+/// A shipped picture's first bytes, whose header claims a side of 30000 pixels.
+std::string cutClaimingHugeSize() {
+    std::string cut =
+        rt::readFile(rt::applicationPath("android_res/gameRes/region.png")).value().substr(0, 64);
+    for (const int at : {16, 20}) cut.replace(at, 4, std::string("\x00\x00\x75\x30", 4));
+    return cut;
+}
+
 TEST(GameLumoRes, ARefusedDownloadedRegionPictureGivesWayToTheShippedAtlasWithOneLine) {
-    for (const bool claimsHugeSize : {true, false}) {
+    const struct {
+        std::function<std::string()> picture;
+        const char* said;
+    } cases[] = {{cutClaimingHugeSize, "region.png claims 30000 × 30000 pixels"},
+                 {support::hugeGif, "region.png claims 8192 × 8192 pixels"},
+                 {[] { return "no picture at all"; }, "region.png is damaged"}};
+    for (const auto& [picture, said] : cases) {
+        SCOPED_TRACE(said);
         support::Harness harness;
         const rt::Path folder = harness.folders().storage / "DownloadRes/game_region";
-        std::string picture = "no picture at all";
-        if (claimsHugeSize) {
-            // A shipped picture's first bytes, whose header claims a side of 30000 pixels.
-            picture =
-                rt::readFile(rt::applicationPath("android_res/gameRes/region.png")).value().substr(0, 64);
-            for (const int at : {16, 20}) picture.replace(at, 4, std::string("\x00\x00\x75\x30", 4));
-        }
-        support::writeFile(folder / "region.png", picture);
+        support::writeFile(folder / "region.png", picture());
         // The downloaded frame list fits the downloaded picture alone.
         support::writeFile(
             folder / "region.xml",
@@ -66,7 +75,7 @@ TEST(GameLumoRes, ARefusedDownloadedRegionPictureGivesWayToTheShippedAtlasWithOn
         std::vector<std::string> lines = harness.log();
         std::erase_if(lines, [](const std::string& line) { return line.starts_with("loading "); });
         ASSERT_EQ(lines.size(), 1u) << fmt::format("{}", fmt::join(lines, "\n"));
-        EXPECT_NE(lines.front().find("region.png"), std::string::npos) << lines.front();
+        EXPECT_NE(lines.front().find(said), std::string::npos) << lines.front();
     }
 }
 
