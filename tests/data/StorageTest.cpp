@@ -227,11 +227,15 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
     const std::string key = Storage::getCurrentId();
     const struct {
         const char* what;
-        const char* storedKey;  ///< `currentID`, which names no record
+        std::string storedKey;  ///< `currentID`, which names no record
         std::vector<std::string> otherRecords;
         const char* line;
     } cases[] = {
         {"one record", "ghost", {}, "going on with its one record"},
+        {"one record, and a stored key longer than any line",
+         std::string(100'000, 'g'),
+         {},
+         "its one record"},
         {"several records", "ghost", {"guest"}, "a new player begins"},
         {"several records and no stored key", "", {"guest", "B-1"}, "a new player begins"},
     };
@@ -252,6 +256,8 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
             load();
             EXPECT_EQ(linesFrom(harness, logFrom, line), start == 1 ? 1 : 0);
             EXPECT_EQ(linesFrom(harness, logFrom, "[Storage]"), start == 1 ? 1 : 0);
+            for (std::size_t at = logFrom; at < harness.log().size(); ++at)
+                EXPECT_LT(harness.log()[at].size(), 5000u) << "a line of the log quotes the key whole";
             EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()),
                       onlyRecord ? std::tuple(777, 7) : std::tuple(0, 1));
             const rt::Json onDisk = storeOnDisk();

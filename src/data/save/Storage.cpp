@@ -122,7 +122,7 @@ std::optional<std::string> mendPlayerKey(rt::Json& store, const std::string& sto
     const bool mended = !deviceNamesOne && deviceTakesIdOf(*only);
     rt::log(
         "[Storage] the stored player key {} names no record of the save; going on with its one record, {}{}",
-        stored, *only, mended ? kDeviceMended : "");
+        rt::clipped(stored), rt::clipped(*only), mended ? kDeviceMended : "");
     return only;
 }
 
