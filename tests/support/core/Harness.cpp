@@ -14,6 +14,13 @@
 #include "runtime/display/Screen.h"
 #include "runtime/sdl/OffscreenGpu.h"
 
+// The leak checker's own record of the thread storage that a loaded library makes on demand, as the GPU
+// driver does, can be read wrong at exit, and its scan then crashes after a test that passed. Left
+// unrecorded, that storage is not searched for pointers, which can only add reports of leaks, never hide one.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace support {
 namespace {
 
