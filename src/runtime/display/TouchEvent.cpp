@@ -10,10 +10,10 @@ bool Touch::isTouching(const Node* node) const {
            std::ranges::any_of(chain, [node](const auto& link) { return link.get() == node; });
 }
 
-bool Touch::reaches(const Node* node) const {
+bool Touch::reaches(const Node* node, double reach) const {
     if (!node || !node->stage()) return false;
     // All four edges of the reach count as on it.
-    const Rect area = node->getBounds(nullptr).inflated(kReach);
+    const Rect area = node->getBounds(nullptr).inflated(reach);
     return global.x >= area.x && global.x <= area.right() && global.y >= area.y && global.y <= area.bottom();
 }
 

@@ -23,9 +23,9 @@ struct Touch {
     Point getLocation(const Node* space) const { return space->globalToLocal(global); }
     /// True when the target is `node` or lies below it.
     bool isTouching(const Node* node) const;
-    /// True when the touch lies on `node` on the screen, or within `kReach` outside its bounds; a node off
+    /// True when the touch lies on `node` on the screen, or within `reach` outside its bounds; a node off
     /// the stage is reached nowhere.
-    bool reaches(const Node* node) const;
+    bool reaches(const Node* node, double reach = kReach) const;
 };
 
 /// Bubbles from the touched node to the stage. When that node has left the stage, it starts at the nearest of

@@ -44,7 +44,7 @@ void CustomButton::onTouch(rt::TouchEvent& event) {
     if (!pressed_) {
         if (touch->phase == rt::TouchPhase::Began) press();
     } else if (touch->phase == rt::TouchPhase::Moved) {
-        if (!touch->reaches(this)) rest();
+        if (!touch->reaches(this, MAX_DRAG_DIST)) rest();
     } else if (touch->phase == rt::TouchPhase::Ended) {
         rest();
         // A release can come without the moves that led it away.

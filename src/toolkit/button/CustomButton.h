@@ -10,6 +10,10 @@ namespace toolkit {
 /// event `rt::Event::TRIGGERED`.
 class CustomButton : public LabelledSprite, public app::ITouchFirst {
 public:
+    /// How far, in screen pixels, the finger may stray before the press is cancelled: as far as a release
+    /// still counts on any control.
+    static constexpr double MAX_DRAG_DIST = rt::Touch::kReach;
+
     /// Without a down state the button shrinks while pressed. Both states stand at the origin, so `center`
     /// changes nothing.
     explicit CustomButton(rt::Ptr<rt::Node> up, rt::Ptr<rt::Node> down = nullptr,
