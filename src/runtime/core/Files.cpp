@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
@@ -19,6 +19,17 @@ Path xdgFolder(const char* variable, const char* belowHome) {
     const char* home = std::getenv("HOME");
     return Path(home ? home : ".") / belowHome;
 }
+
+/// A file opened for reading without waiting on a FIFO, closed when it goes; `fd` is -1 when it failed.
+struct ReadOnly {
+    explicit ReadOnly(const Path& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+    ~ReadOnly() {
+        if (fd >= 0) ::close(fd);
+    }
+    const int fd;
+};
 
 }  // namespace
 
@@ -60,35 +71,40 @@ bool fileExists(const Path& path) {
 }
 
 std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes, std::string* whyNot) {
-    const auto fail = [&](std::string why) {
-        if (whyNot) *whyNot = std::move(why);
+    const auto fail = [&](int cause) {
+        if (whyNot) *whyNot = fmt::format("cannot be read ({})", std::generic_category().message(cause));
         return std::nullopt;
     };
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return fail(fmt::format("cannot be read ({})", error.message()));
-    if (size > mostBytes) return fail(fmt::format("is larger than {} bytes", mostBytes));
+    // The kind and size are asked of the file that is read, so nothing swapped in after them is waited on.
+    const ReadOnly file(path);
+    if (file.fd < 0) return fail(errno);
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return fail(errno);
+    if (!S_ISREG(status.st_mode)) return fail(S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP);
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > mostBytes) {
+        if (whyNot) *whyNot = fmt::format("is larger than {} bytes", mostBytes);
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return fail("cannot be read");
+    for (std::size_t got = 0; got < bytes.size();) {
+        const ssize_t read = ::read(file.fd, bytes.data() + got, bytes.size() - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return fail(errno);
+        if (read == 0) return fail(EIO);  // shorter than it was a moment ago
+        got += static_cast<std::size_t>(read);
+    }
     return bytes;
 }
 
 std::optional<std::string> readFileStart(const Path& path, std::size_t count) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
+    const ReadOnly file(path);
     struct stat status {};
-    std::optional<std::string> bytes;
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace(count, '\0');
-        const ssize_t got = ::read(file, bytes->data(), count);
-        if (got < 0) {
-            bytes.reset();
-        } else {
-            bytes->resize(static_cast<std::size_t>(got));
-        }
-    }
-    ::close(file);
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes(count, '\0');
+    const ssize_t got = ::read(file.fd, bytes.data(), count);
+    if (got < 0) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(got));
     return bytes;
 }
 

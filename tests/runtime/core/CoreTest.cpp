@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/FileLog.h"
 #include "runtime/core/Timers.h"
+#include "support/Bounded.h"
 #include "support/Harness.h"
 
 namespace rt {
@@ -119,14 +121,19 @@ TEST(FileLog, StaysWithinItsSizeAndKeepsTheNewestLines) {
 TEST(Files, AFileThatIsNotReadSaysWhy) {
     const support::TempFolder folder;
     support::writeFile(folder.path() / "five", "12345");
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
     const std::pair<Path, std::string> cases[] = {
         {folder.path() / "none", "cannot be read (No such file or directory)"},
         {folder.path(), "cannot be read (Is a directory)"},
+        {folder.path() / "fifo", "cannot be read (Operation not supported)"},
         {folder.path() / "five", "is larger than 4 bytes"},
     };
     for (const auto& [path, why] : cases) {
-        std::string whyNot;
-        EXPECT_EQ(readFile(path, 4, &whyNot), std::nullopt) << path;
+        // A FIFO with no writer would block an open that waits for one.
+        const auto whyNot = support::resultWithin(5, [&path] {
+            std::string reason;
+            return readFile(path, 4, &reason) ? "read" : reason;
+        });
         EXPECT_EQ(whyNot, why) << path;
     }
     EXPECT_EQ(readFile(folder.path() / "five", 5), "12345");
