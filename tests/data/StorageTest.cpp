@@ -171,6 +171,15 @@ TEST_F(StorageTest, AStoredPlayerKeyPicksAnotherRecordAndKeepsTheFirst) {
     Storage::saveCurrentId("");
     killAndLoad();
     EXPECT_EQ(user().getCurrentCash(), 9);
+
+    const std::string key = Storage::getCurrentId();
+    for (const char* member : {"systemData", "currentID", "ADTime"}) {
+        Storage::saveCurrentId(member);
+        EXPECT_EQ(Storage::getCurrentId(), key) << member << " names no player";
+    }
+    killAndLoad();
+    EXPECT_EQ(user().getCurrentCash(), 9);
+    EXPECT_TRUE(storeOnDisk()["systemData"].contains("version"));
 }
 
 std::string upperCase(std::string text) {
@@ -225,27 +234,46 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
     user().setMaxLevel(7);
     const rt::Json sound = storeOnDisk();
     const std::string key = Storage::getCurrentId();
+    const std::string device = "A-fedcba9876543210";
     const struct {
         const char* what;
         std::string storedKey;  ///< `currentID`, which names no record
         std::vector<std::string> otherRecords;
         const char* line;
+        std::string played;  ///< the key of the record played from now on; empty for a new player
     } cases[] = {
-        {"one record", "ghost", {}, "going on with its one record"},
+        {"one record", "ghost", {}, "going on with its one record", key},
         {"one record, and a stored key longer than any line",
          std::string(100'000, 'g'),
          {},
-         "its one record"},
-        {"several records", "ghost", {"guest"}, "a new player begins"},
-        {"several records and no stored key", "", {"guest", "B-1"}, "a new player begins"},
+         "its one record",
+         key},
+        // The store's own members are no player's records, whatever the key names.
+        {"one record, and a key that names the last advert's time", "ADTime", {}, "its one record", key},
+        {"one record, and a key that names itself", "currentID", {}, "its one record", key},
+        {"one record, and a key that names the settings", "systemData", {}, "its one record", key},
+        {"several records", "ghost", {"guest"}, "a new player begins", ""},
+        {"several records, and a key that names the settings",
+         "systemData",
+         {"guest"},
+         "a new player begins",
+         ""},
+        {"several records, one the device's, and a key that names the settings",
+         "systemData",
+         {"guest", device},
+         "going on with the device's",
+         device},
+        {"several records and no stored key", "", {"guest", "B-1"}, "a new player begins", ""},
     };
-    for (const auto& [what, storedKey, otherRecords, line] : cases) {
+    for (const auto& [what, storedKey, otherRecords, line, played] : cases) {
         rt::Json store = sound;
         store["currentID"] = storedKey;
+        store["ADTime"] = 1.5e12;
         for (const std::string& other : otherRecords) store[other] = sound[key];
         const bool onlyRecord = otherRecords.empty();
         harness.kill();
         support::writeFile(saveFile(), store.dump());
+        support::writeFile(rt::Path(saveFile()) += ".bak", store.dump());
         support::writeFile(harness.folders().storage / "device-id", "fedcba9876543210\n");
         support::writeFile(harness.folders().storage / "device-id.bak", "fedcba9876543210\n");
         for (const int start : {1, 2}) {
@@ -259,11 +287,16 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
             for (std::size_t at = logFrom; at < harness.log().size(); ++at)
                 EXPECT_LT(harness.log()[at].size(), 5000u) << "a line of the log quotes the key whole";
             EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()),
-                      onlyRecord ? std::tuple(777, 7) : std::tuple(0, 1));
+                      played.empty() ? std::tuple(0, 1) : std::tuple(777, 7));
             const rt::Json onDisk = storeOnDisk();
             for (const std::string& record : otherRecords) EXPECT_TRUE(onDisk.contains(record)) << record;
+            EXPECT_EQ(onDisk["ADTime"], 1.5e12);
+            EXPECT_TRUE(onDisk["systemData"].contains("version"));
+            EXPECT_FALSE(rt::fileExists(saveFile().string() + ".damaged1")) << "nothing is set aside";
+            if (!played.empty()) {
+                EXPECT_EQ(onDisk.value("currentID", ""), played);
+            }
             if (onlyRecord) {
-                EXPECT_EQ(onDisk.value("currentID", ""), key);
                 EXPECT_EQ(onDisk.size(), store.size()) << "no record is added";
             }
         }

@@ -87,8 +87,10 @@ bool sameId(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, {}, lower, lower);
 }
 
-/// The key of the stored record that `id` names; nothing when there is none.
+/// The key of the stored record that `id` names; nothing when there is none. The store's own members name
+/// no player, whatever a key says.
 std::optional<std::string> recordOf(const rt::Json& store, std::string_view id) {
+    if (!isPlayerKey(id)) return std::nullopt;
     if (store.contains(id)) return std::string(id);
     for (const auto& [key, value] : store.items()) {
         if (isPlayerKey(key) && sameId(key, id)) return key;
@@ -144,7 +146,14 @@ std::string choosePlayerKey(rt::Json& store) {
     if (stored.empty() && ofIdentity) return *ofIdentity;
     if (!stored.empty() && !recordOf(store, stored)) {
         if (auto only = mendPlayerKey(store, stored, ofIdentity.has_value())) return *only;
-        return newPlayer(store, stored);
+        if (isPlayerKey(stored)) return newPlayer(store, stored);
+        // No record is written over one of the store's own members: the device's identity names the player.
+        store[kCurrentIdKey] = ofIdentity.value_or(identity);
+        if (!ofIdentity) return newPlayer(store, identity);
+        rt::log(
+            "[Storage] the stored player key {} names no record of the save; going on with the device's, {}",
+            rt::clipped(stored), rt::clipped(*ofIdentity));
+        return *ofIdentity;
     }
     const std::optional<std::string> found = stored.empty() ? onlyPlayerKey(store) : recordOf(store, stored);
     if (!found) return newPlayer(store, stored.empty() ? identity : stored);
@@ -175,6 +184,7 @@ const std::string& Storage::getCurrentId() {
 }
 
 void Storage::saveCurrentId(const std::string& id) {
+    if (!isPlayerKey(id)) return rt::log("[Storage] {} names no player and is not stored", rt::clipped(id));
     // A key that the game stores names a record from the start, so that one which names none is a loss.
     if (!id.empty() && !recordOf(root(), id)) root()[id] = toJson(newRecord());
     write(root()[kCurrentIdKey], id);
