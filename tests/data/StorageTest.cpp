@@ -482,6 +482,39 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
              store[key]["localData"]["giftData"] = {{{"id", 2}, {"cost", -9}}};
          },
          true},
+        // A key that the game never writes, which could stand for a record that it does write.
+        {"a level under a key of a leading zero",
+         [&](rt::Json& store) {
+             levels(store)["01"] = {{"level", 1}, {"score", 0}, {"stars", 0}};
+         },
+         true},
+        {"a level under a key of a space",
+         [&](rt::Json& store) {
+             levels(store)[" 1"] = {{"level", 1}};
+         },
+         true},
+        {"a level under a key of a fraction",
+         [&](rt::Json& store) {
+             levels(store)["1.0"] = {{"level", 1}};
+         },
+         true},
+        {"a level under a key of a sign",
+         [&](rt::Json& store) {
+             levels(store)["+1"] = {{"level", 1}};
+         },
+         true},
+        {"a level under a key of a word",
+         [&](rt::Json& store) {
+             levels(store)["one"] = {{"level", 1}};
+         },
+         true},
+        {"a level whose key and number disagree",
+         [&](rt::Json& store) {
+             levels(store)["3"] = {{"level", 4}, {"score", 5}, {"stars", 1}};
+         },
+         true},
+        {"goods under a key of a leading zero",
+         [&](rt::Json& store) { attributes(store)["items"]["0139"] = 0; }, true},
         {"gems twice", [&](rt::Json& store) { attributes(store)["twin:cash"] = 777; }, true},
         {"the settings twice", [](rt::Json& store) { store["twin:systemData"] = store["systemData"]; }, true},
         // What the game writes back must be readable again.
@@ -504,12 +537,24 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
              store.erase("");
          },
          true},
+        {"another record that the game keeps as it reads it, beside one that it writes out in full",
+         [&](rt::Json& store) {
+             store[key]["localData"]["giftData"] = rt::Json::array();
+             for (int offer = 0; offer < 9'000; ++offer)
+                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+             // A member that the game drops only from the records that it writes, up to the bound.
+             store["guest"] = sound[key];
+             const std::size_t room = rt::LocalStore::kMostBytes - store.dump().size() - 64;
+             store["guest"]["note"] = std::string(room, 'n');
+         },
+         true},
         {"the edges of the ranges",
          [&](rt::Json& store) {
              attributes(store)["energy"] = 0;
              attributes(store)["max_energy"] = 1;
              attributes(store)["items"]["139"] = 0;
              levels(store)["3"] = {{"score", 2147483647}, {"stars", 3}};
+             levels(store)["320"] = {{"level", 320}, {"score", 0}, {"stars", 0}};
          },
          false},
         // What a first start has written before the player is loaded, and the other keys of a save.

@@ -1,11 +1,11 @@
 #include "data/save/SaveFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "foundation/JsonFields.h"
-#include "foundation/TextOps.h"
 #include "runtime/core/Log.h"
 #include "runtime/store/LocalStore.h"
 #include "runtime/store/SafeJson.h"
@@ -79,6 +79,17 @@ public:
     }
     const Json* array(const Json& record, std::string_view key) {
         return member(record, key, &Json::is_array);
+    }
+    /// The number that a key of an object names, written as the game writes one: anything else is damage,
+    /// since "01" or "1.0" beside "1" would stand for a record that the game writes under "1".
+    std::optional<int> key(std::string_view key, Range range = {}) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+        const bool own =
+            error == std::errc{} && end == key.data() + key.size() && std::to_string(number) == key;
+        if (own && number >= range.least && number <= range.most) return number;
+        damage();
+        return std::nullopt;
     }
     /// An entry of an array or an object that the game writes as an object.
     const Json* entry(const Json& value) {
@@ -222,7 +233,7 @@ UserData readUser(Reader& reader, const Json& stored) {
     user.url = reader.text(stored, "url").value_or("");
     if (const Json* items = reader.object(stored, "items")) {
         for (const auto& [key, count] : items->items()) {
-            if (const int id = foundation::toInt(key))
+            if (const int id = reader.key(key).value_or(0))
                 user.items.put(id, reader.number(count, kAmount).value_or(0));
         }
     }
@@ -261,9 +272,10 @@ void readGifts(Reader& reader, const Json& stored, LocalData& local) {
     if (!bag) return;
     for (const auto& [key, each] : bag->items()) {
         const Json* entry = reader.entry(each);
-        if (!entry) continue;
+        const std::optional<int> id = reader.key(key);
+        if (!entry || !id) continue;
         GiftOffer pack = readOffer(reader, *entry);
-        pack.id = foundation::toInt(key, pack.id);
+        pack.id = *id;
         local.libaodata.put(pack.id, pack);
     }
 }
@@ -310,12 +322,13 @@ SystemData readSettings(Reader& reader, const Json& stored, SystemData defaults)
 LevelRecords readLevels(Reader& reader, const Json& stored) {
     LevelRecords records;
     for (const auto& [key, each] : stored.items()) {
-        const int level = foundation::toInt(key);
+        const std::optional<int> level = reader.key(key, kPositive);
         const Json* entry = reader.entry(each);
-        if (level < 1 || !entry) continue;
-        reader.number(*entry, "level");
-        records[level] = {reader.number(*entry, "score", kAmount, 0),
-                          reader.number(*entry, "stars", kStars, 0), reader.number(*entry, "fail", {}, 0)};
+        if (!level || !entry) continue;
+        // The game writes the number beside its key; a record whose two disagree cannot be told apart.
+        if (reader.number(*entry, "level").value_or(*level) != *level) reader.damage();
+        records[*level] = {reader.number(*entry, "score", kAmount, 0),
+                           reader.number(*entry, "stars", kStars, 0), reader.number(*entry, "fail", {}, 0)};
     }
     return records;
 }
