@@ -248,6 +248,11 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
          {},
          "its one record",
          key},
+        {"one record, and a stored key of a line break and a terminal escape",
+         "A-中\n文\x1b[31mx",
+         {},
+         "its one record",
+         key},
         // The store's own members are no player's records, whatever the key names.
         {"one record, and a key that names the last advert's time", "ADTime", {}, "its one record", key},
         {"one record, and a key that names itself", "currentID", {}, "its one record", key},
@@ -284,8 +289,10 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
             load();
             EXPECT_EQ(linesFrom(harness, logFrom, line), start == 1 ? 1 : 0);
             EXPECT_EQ(linesFrom(harness, logFrom, "[Storage]"), start == 1 ? 1 : 0);
-            for (std::size_t at = logFrom; at < harness.log().size(); ++at)
+            for (std::size_t at = logFrom; at < harness.log().size(); ++at) {
                 EXPECT_LT(harness.log()[at].size(), 5000u) << "a line of the log quotes the key whole";
+                EXPECT_EQ(harness.log()[at].find_first_of("\n\x1b"), std::string::npos) << harness.log()[at];
+            }
             EXPECT_EQ(std::tuple(user().getCurrentCash(), user().getMaxLevel()),
                       played.empty() ? std::tuple(0, 1) : std::tuple(777, 7));
             const rt::Json onDisk = storeOnDisk();

@@ -1,15 +1,44 @@
 #include "runtime/core/Log.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "runtime/core/Scope.h"
 
 namespace rt {
 
+namespace {
+
+/// The control characters that are written by their usual names; any other is written by its number.
+constexpr std::pair<char, std::string_view> kNamedControls[] = {{'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}};
+
+/// The line with its control characters written out, so that text quoted from a file or a peer neither
+/// breaks it in two nor sends a terminal that shows the log its commands.
+std::string withoutControls(std::string_view line) {
+    std::string written;
+    written.reserve(line.size());
+    for (const char each : line) {
+        const auto byte = static_cast<unsigned char>(each);
+        const auto* named =
+            std::ranges::find(kNamedControls, each, &std::pair<char, std::string_view>::first);
+        if (byte >= 0x20 && byte != 0x7F)
+            written += each;
+        else if (named != std::end(kNamedControls))
+            written += named->second;
+        else
+            written += fmt::format("\\x{:02x}", byte);
+    }
+    return written;
+}
+
+}  // namespace
+
 void LogSink::missing(std::string_view kind, std::string_view name) {
-    write(fmt::format("missing {}: {}", kind, name));
+    write(withoutControls(fmt::format("missing {}: {}", kind, name)));
 }
 
 void logLine(std::string_view line) {
-    if (auto* sink = findScoped<LogSink>()) sink->write(line);
+    if (auto* sink = findScoped<LogSink>()) sink->write(withoutControls(line));
 }
 
 std::string clipped(std::string_view text, std::size_t most) {

@@ -149,5 +149,19 @@ TEST(Log, ClipsALongTextOnAWholeCharacterAndNotesItsLength) {
     for (const auto& [text, logged] : cases) EXPECT_EQ(clipped(text, 6), logged) << text;
 }
 
+TEST(Log, WritesEveryLineAsOneLineWithoutTheControlCharactersOfATerminal) {
+    support::Harness harness;
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain 羽泽", "plain 羽泽"},
+        {"A-中\n文\x1b[31mx", "A-中\\n文\\x1b[31mx"},
+        {"tab\tcr\rdel\x7f", "tab\\tcr\\rdel\\x7f"},
+        {"back\\slash", "back\\slash"},
+    };
+    for (const auto& [line, written] : cases) {
+        logLine(line);
+        EXPECT_EQ(harness.log().back(), written) << line;
+    }
+}
+
 }  // namespace
 }  // namespace rt
