@@ -64,11 +64,11 @@ void warnIfSaveIsTaken() {
     offerToLeave({"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续", "退出"});
 }
 
-/// Play goes on from memory when the disk is full or locked, but not without the player knowing.
+/// Play goes on from memory when the save cannot be written, but not without the player knowing. The words
+/// hold for every cause: a full disk, a locked folder, or a save grown past what it may hold.
 void warnWhenSaveFails(const rt::Object* owner) {
     theSave().whenUnwritable(rt::guard(owner, [] {
-        offerToLeave(
-            {"无法保存进度", "磁盘已满或数据文件夹不可写，\n从现在起进度不会被保存。", "继续", "退出"});
+        offerToLeave({"无法保存进度", "存档无法写入，\n从现在起进度不会被保存。", "继续", "退出"});
     }));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "data/save/Storage.h"
 #include "runtime/core/Application.h"
 #include "runtime/device/Alerts.h"
 #include "runtime/store/LocalStore.h"
@@ -47,6 +48,19 @@ TEST(UnwritableSave, SaysSoOnceOnStandardErrorAndOnScreenAndPlayGoesOnFromMemory
     EXPECT_EQ(linesWith(written, "cannot write"), 1);
     EXPECT_EQ(data::user().getCurrentCash(), 11);
     EXPECT_FALSE(rt::Application::getInstance().exitRequested());
+}
+
+TEST(UnwritableSave, IsToldOfInWordsThatHoldForEveryCauseAlsoTheStoresBound) {
+    support::GameHarness game;
+    game.toMap();
+    data::Storage::loadUserdata().nk.append(rt::LocalStore::kMostBytes, 'x');
+    data::user().setCash(5);
+    game.frames(30);
+    const rt::Alert* shown = rt::Alerts::getInstance().showing();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, "无法保存进度");
+    // Neither the disk nor the folder is at fault here: the save has grown past what it may hold.
+    EXPECT_EQ(shown->message, "存档无法写入，\n从现在起进度不会被保存。");
 }
 
 TEST(UnwritableSave, IsToldOfAtTheStartWhenTheFirstWriteFails) {
