@@ -27,11 +27,6 @@ double realField(const rt::Json& record, std::string_view key, double fallback) 
     return value && value->is_number() ? value->get<double>() : fallback;
 }
 
-bool boolField(const rt::Json& record, std::string_view key, bool fallback) {
-    const rt::Json* value = field(record, key);
-    return value && value->is_boolean() ? value->get<bool>() : fallback;
-}
-
 std::string textField(const rt::Json& record, std::string_view key, std::string_view fallback) {
     const rt::Json* value = field(record, key);
     return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
@@ -40,11 +35,6 @@ std::string textField(const rt::Json& record, std::string_view key, std::string_
 rt::Json objectField(const rt::Json& record, std::string_view key) {
     const rt::Json* value = field(record, key);
     return value && value->is_object() ? *value : rt::Json::object();
-}
-
-rt::Json arrayField(const rt::Json& record, std::string_view key) {
-    const rt::Json* value = field(record, key);
-    return value && value->is_array() ? *value : rt::Json::array();
 }
 
 }  // namespace foundation

@@ -18,10 +18,8 @@ std::optional<int> asInt(const rt::Json& value);
 
 int intField(const rt::Json& record, std::string_view key, int fallback = 0);
 double realField(const rt::Json& record, std::string_view key, double fallback = 0);
-bool boolField(const rt::Json& record, std::string_view key, bool fallback = false);
 std::string textField(const rt::Json& record, std::string_view key, std::string_view fallback = {});
-/// An empty object or array stands in for a member that is none.
+/// An empty object stands in for a member that is none.
 rt::Json objectField(const rt::Json& record, std::string_view key);
-rt::Json arrayField(const rt::Json& record, std::string_view key);
 
 }  // namespace foundation
