@@ -78,7 +78,7 @@ void DynamicLoaderManager::fetch() {
     const std::string name = queue_.keys().front();
     const std::string& url = queue_.get(name)->url;
     const std::size_t mostBytes = queue_.get(name)->mostBytes;
-    rt::log("Dynamicload--- {}", url);
+    rt::log("Dynamicload--- {}", rt::clipped(url));
 
     const auto onLoaded = [this, name](const FileLoader& loader) {
         if (loader.allSucceeded()) write(name, loader.getContent(0)->bytes);
@@ -98,7 +98,7 @@ void DynamicLoaderManager::write(const std::string& name, const std::string& byt
     rt::AsyncWriter::getInstance().write(
         this, rt::storagePath(name), bytes,
         [this, name, size = bytes.size()](std::error_code error) { onWritten(name, size, error); });
-    rt::log("DynamicloadComplete--- {}", name);
+    rt::log("DynamicloadComplete--- {}", rt::clipped(name));
 }
 
 void DynamicLoaderManager::onWritten(const std::string& name, std::size_t bytes, std::error_code error) {
@@ -113,14 +113,14 @@ void DynamicLoaderManager::onWritten(const std::string& name, std::size_t bytes,
             bound_->total = bound_->total - kept + bytes;
             kept = bytes;
         }
-        rt::log("DynamicWriteComplete--- {}", name);
+        rt::log("DynamicWriteComplete--- {}", rt::clipped(name));
     }
     fetch();
 }
 
 void DynamicLoaderManager::giveUp(const std::string& name, std::string_view reason) {
     // The reason can quote the file, which a hostile server makes as long as it likes.
-    rt::log("[DynamicLoaderManager] {} is not stored: {}", name, rt::clipped(reason));
+    rt::log("[DynamicLoaderManager] {} is not stored: {}", rt::clipped(name), rt::clipped(reason));
     end(false);
 }
 

@@ -35,7 +35,7 @@ rt::Ptr<rt::LoaderQueue> ResouceLoader::makeQueue() {
     made->onChildComplete = rt::guard(this, [this](const rt::Loader& file) { onFile(file); });
     made->onChildFail = [queue = made.get()](rt::Loader file) {
         if (++std::any_cast<Vars&>(file.vars).retries <= kMostRetries) return queue->prepend(std::move(file));
-        rt::log("[ResouceLoader] cannot load {}", file.url);
+        rt::log("[ResouceLoader] cannot load {}", rt::clipped(file.url));
     };
     made->onComplete = rt::guard(this, [this, queue = made.get()] {
         queue->unloadFinished();

@@ -12,8 +12,8 @@ namespace {
 /// The control characters that are written by their usual names; any other is written by its number.
 constexpr std::pair<char, std::string_view> kNamedControls[] = {{'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}};
 
-/// The line with its control characters written out, so that text quoted from a file or a peer neither
-/// breaks it in two nor sends a terminal that shows the log its commands.
+/// The text with its control characters written out, so that quoted from a file or a peer into a line of the
+/// log it neither breaks the line in two nor sends a terminal that shows the log its commands.
 std::string withoutControls(std::string_view line) {
     std::string written;
     written.reserve(line.size());
@@ -38,15 +38,15 @@ void LogSink::missing(std::string_view kind, std::string_view name) {
 }
 
 void logLine(std::string_view line) {
-    if (auto* sink = findScoped<LogSink>()) sink->write(withoutControls(line));
+    if (auto* sink = findScoped<LogSink>()) sink->write(line);
 }
 
 std::string clipped(std::string_view text, std::size_t most) {
-    if (text.size() <= most) return std::string(text);
+    if (text.size() <= most) return withoutControls(text);
     std::size_t end = most;
     // Steps back over the continuation bytes of a character that the cut would split.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return fmt::format("{}… ({} bytes in all)", text.substr(0, end), text.size());
+    return fmt::format("{}… ({} bytes in all)", withoutControls(text.substr(0, end)), text.size());
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {

@@ -26,8 +26,9 @@ void log(fmt::format_string<Args...> format, Args&&... args) {
     logLine(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// What the log keeps of a text that a peer chose: its first `most` bytes, ending on a whole character, and
-/// then its full length. A shorter text stays as it is.
+/// What the log keeps of a text that a file or a peer chose: its first `most` bytes, ending on a whole
+/// character, and then its full length, with every control character written out as `\n` or `\x1b`, so
+/// that the line stays one line. Quote every such text through it.
 std::string clipped(std::string_view text, std::size_t most = 4096);
 
 /// Reports a "picture", "armature", "movement", "glyph", "text", "sound" or "file" that was asked for in

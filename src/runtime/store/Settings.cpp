@@ -73,7 +73,7 @@ void overlay(const Path& file, Settings& settings) {
     if (!members) return log("[Settings] {} {} and is ignored", file.string(), whyNot);
     for (const auto& [key, value] : members->items()) {
         if (!takeMember(key, value, settings)) {
-            log("[Settings] \"{}\" in {} is unknown or has a bad value", key, file.string());
+            log("[Settings] \"{}\" in {} is unknown or has a bad value", clipped(key, 80), file.string());
         }
     }
 }

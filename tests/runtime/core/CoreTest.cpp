@@ -149,18 +149,18 @@ TEST(Log, ClipsALongTextOnAWholeCharacterAndNotesItsLength) {
     for (const auto& [text, logged] : cases) EXPECT_EQ(clipped(text, 6), logged) << text;
 }
 
-TEST(Log, WritesEveryLineAsOneLineWithoutTheControlCharactersOfATerminal) {
-    support::Harness harness;
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain 羽泽", "plain 羽泽"},
-        {"A-中\n文\x1b[31mx", "A-中\\n文\\x1b[31mx"},
-        {"tab\tcr\rdel\x7f", "tab\\tcr\\rdel\\x7f"},
-        {"back\\slash", "back\\slash"},
+TEST(Log, WritesOutTheControlCharactersOfAQuotedTextSoThatItsLineStaysOneLine) {
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::string quoted;
+    } cases[] = {
+        {"plain 羽泽", 100, "plain 羽泽"},
+        {"A-中\n文\x1b[31mx", 100, "A-中\\n文\\x1b[31mx"},
+        {"tab\tcr\rdel\x7f", 100, "tab\\tcr\\rdel\\x7f"},
+        {std::string(3, '\n') + "abcdefgh", 6, "\\n\\n\\nabc… (11 bytes in all)"},
     };
-    for (const auto& [line, written] : cases) {
-        logLine(line);
-        EXPECT_EQ(harness.log().back(), written) << line;
-    }
+    for (const auto& [text, most, quoted] : cases) EXPECT_EQ(clipped(text, most), quoted) << text;
 }
 
 }  // namespace
