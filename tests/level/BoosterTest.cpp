@@ -87,42 +87,46 @@ TEST(BoosterTest, ARefusalAPutBackAndASwitchCostNothing) {
     EXPECT_THAT(table.events("consume"), IsEmpty());
 }
 
-TEST(BoosterTest, APaymentThatTheStoreRefusesForSizeIsToldOfOnTheBoard) {
-    Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 10});
-    // The store at its bound, so that the payment's write, which adds the level's snapshot, is refused.
+/// Fills the player's store up to its bound, so that the next write that adds to it is refused.
+void fillStoreToItsBound() {
     data::Storage::loadUserdata().nk.append(
         rt::LocalStore::kMostBytes - std::filesystem::file_size(rt::storagePath("Quillmarsh1.save")), 'x');
     ASSERT_TRUE(data::Storage::flush());
-    table.player.tapBooster(kHammer);
-    table.player.tapCell({7, 1});
-    table.game.advance(4);
-    EXPECT_TRUE(table.game.logged("more than a store may hold"));
-    const rt::Alert* shown = rt::Alerts::getInstance().showing();
-    EXPECT_EQ(shown ? shown->title : "", "无法保存进度");
-    EXPECT_EQ(table.gems(), 8) << "play goes on from memory";
 }
 
-TEST(BoosterTest, ARefusalInALevelAfterTheStoreHasWrittenAgainIsToldOfAgain) {
-    Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 10});
-    // Refused once and told of; then the store shrinks and writes again, and the level's payment takes it
-    // past its bound once more.
-    std::string& nickname = data::Storage::loadUserdata().nk;
-    const std::string kept = nickname;
-    nickname.append(rt::LocalStore::kMostBytes, 'x');
-    EXPECT_FALSE(data::Storage::flush());
-    ASSERT_TRUE(rt::Alerts::getInstance().showing());
-    table.game.answerAlert(false);
-    nickname = kept;
-    ASSERT_TRUE(data::Storage::flush());
-    nickname.append(
-        rt::LocalStore::kMostBytes - std::filesystem::file_size(rt::storagePath("Quillmarsh1.save")), 'x');
-    ASSERT_TRUE(data::Storage::flush());
-
-    table.player.tapBooster(kHammer);
-    table.player.tapCell({7, 1});
-    table.game.advance(4);
-    const rt::Alert* shown = rt::Alerts::getInstance().showing();
-    EXPECT_EQ(shown ? shown->title : "", "无法保存进度");
+TEST(BoosterTest, APaymentThatTheStoreRefusesForSizeIsToldOfOnTheBoard) {
+    const struct {
+        const char* when;
+        std::function<void(Table&)> fill;
+    } cases[] = {
+        {"the first refusal", [](Table&) { fillStoreToItsBound(); }},
+        {"after a refusal that was told of, and a write that went through",
+         [](Table& table) {
+             std::string& nickname = data::Storage::loadUserdata().nk;
+             const std::string kept = nickname;
+             nickname.append(rt::LocalStore::kMostBytes, 'x');
+             EXPECT_FALSE(data::Storage::flush());
+             ASSERT_TRUE(rt::Alerts::getInstance().showing());
+             table.game.answerAlert(false);
+             nickname = kept;
+             ASSERT_TRUE(data::Storage::flush());
+             fillStoreToItsBound();
+         }},
+    };
+    for (const auto& [when, fill] : cases) {
+        SCOPED_TRACE(when);
+        Table table(mixedBoard(), {.maxLevel = kLevel, .gems = 10});
+        // The payment's write adds the level's snapshot, which takes the store past its bound.
+        fill(table);
+        table.game.log().clear();
+        table.player.tapBooster(kHammer);
+        table.player.tapCell({7, 1});
+        table.game.advance(4);
+        EXPECT_TRUE(table.game.logged("more than a store may hold"));
+        const rt::Alert* shown = rt::Alerts::getInstance().showing();
+        EXPECT_EQ(shown ? shown->title : "", "无法保存进度");
+        EXPECT_EQ(table.gems(), 8) << "play goes on from memory";
+    }
 }
 
 TEST(BoosterTest, TooFewGemsOpenTheShopAndPlayGoesOn) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
 #include "data/tables/Goods.h"
@@ -84,6 +86,127 @@ int writesDuring(const std::function<void()>& during) {
     during();
     rt::LocalStore::getLocal(std::string(data::Storage::SO_LOCAL)).interceptWrites({});
     return writes;
+}
+
+bool hasEmptyCell(const treasure::CodeGrid& board) {
+    return std::ranges::any_of(board, [](const auto& line) { return std::ranges::count(line, -1) > 0; });
+}
+
+void hideAndShow(support::GameHarness& game) {
+    game.setActive(false);
+    game.setActive(true);
+}
+
+/// Starts the bot's move and lets its turn run for a moment.
+void startMove(Table& table) {
+    ASSERT_TRUE(table.player.startBotMove());
+    table.game.advance(0.2);
+}
+
+TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
+    const struct {
+        const char* when;
+        std::function<void(Table&)> lead;
+        std::function<void(Table&)> store;
+        int writes;
+    } cases[] = {
+        {"a hide at rest", {}, [](Table& table) { hideAndShow(table.game); }, 0},
+        {"a hide in a move",
+         {},
+         [](Table& table) {
+             startMove(table);
+             hideAndShow(table.game);
+         },
+         2},
+        {"a hide over the end of a move",
+         {},
+         [](Table& table) {
+             startMove(table);
+             table.game.setActive(false);
+             table.game.advance(2.5);
+             table.game.setActive(true);
+         },
+         2},
+        {"three hides in a move, which all find its cleared cells",
+         {},
+         [](Table& table) {
+             startMove(table);
+             for (int hide = 0; hide < 3; ++hide) {
+                 hideAndShow(table.game);
+                 table.game.advance(0.05);
+             }
+         },
+         2},
+        {"a hide in a cube's blast",
+         {},
+         [](Table& table) {
+             table.player.tapBooster(data::GoodsId::kCube);
+             table.player.tapCell({8, 0});
+             table.game.advance(0.05);
+             ASSERT_TRUE(GameUI::Core().rules().isBlastPending());
+             hideAndShow(table.game);
+         },
+         2},
+        {"a hide in the last move, before the moves offer",
+         [](Table& table) {
+             while (Table::rules().LeftMove() > 1) ASSERT_TRUE(table.player.playBotMove());
+         },
+         [](Table& table) {
+             startMove(table);
+             hideAndShow(table.game);
+             ASSERT_TRUE(table.game.waitForPanel<MovesPanel>());
+         },
+         2},
+    };
+    for (const auto& [when, lead, store, writes] : cases) {
+        SCOPED_TRACE(when);
+        HammeredLevel level;
+        if (lead) lead(level.table);
+        EXPECT_EQ(writesDuring([&] {
+                      store(level.table);
+                      level.table.player.waitUntilSettled();
+                      level.table.game.advance(1);
+                  }),
+                  writes);
+        const data::LevelSnapshot* stored = data::LastGameInfo::getStored();
+        ASSERT_TRUE(stored);
+        EXPECT_FALSE(hasEmptyCell(stored->data));
+        const treasure::Snapshot atRest = Table::rules().getGameData();
+        EXPECT_EQ(std::tuple(stored->counters, stored->data), std::tuple(atRest.counters, atRest.data));
+
+        const int gems = Table::gems();
+        level.endAndResume(&support::GameHarness::kill);
+        EXPECT_EQ(std::tuple(Table::rules().getGameData().counters, Table::rules().getGameData().data),
+                  std::tuple(atRest.counters, atRest.data))
+            << "the level comes back as the screen showed it";
+        EXPECT_EQ(Table::gems(), gems);
+    }
+}
+
+TEST(StoredLevelTest, AHideInTheWinningMoveLeavesNoLevelToResume) {
+    const struct {
+        const char* won;
+        LevelDraft draft;
+    } wins[] = {
+        {"with moves left, into the bombs", refillLevel(4, {40, 3000, 900'000})},
+        {"by clearing, into the bonus", {.lines = {{1, 1, 2, 4}}, .stars = {40, 200, 8000}}},
+    };
+    for (const auto& [won, draft] : wins) {
+        SCOPED_TRACE(won);
+        Table table(draft);
+        hideAndShow(table.game);
+        ASSERT_TRUE(data::LastGameInfo::getStored());
+        table.player.tapCell({8, 0});
+        table.game.advance(0.2);
+        hideAndShow(table.game);
+        ASSERT_TRUE(table.game.advanceUntil([] { return GameUI::GetInstance().isDecided(); }));
+        table.game.advance(1);
+
+        table.game.kill();
+        table.game.start();
+        table.game.toTitle();
+        EXPECT_FALSE(data::LastGameInfo::getSnapshot());
+    }
 }
 
 TEST(StoredLevelTest, AMoveIsOneWriteOnceTheLevelIsStoredAndNoneBefore) {

@@ -333,10 +333,7 @@ protected:
     std::unique_ptr<support::TempFolder> shipped;
     support::GameHarness game{{.maxLevel = 12, .stars = 2, .gems = 40, .lives = 7, .items = {{139, 3}}},
                               {.launch = [this] {
-                                  if (!shipped) return;
-                                  rt::Folders folders = rt::service<rt::Folders>();
-                                  folders.application = shipped->path();
-                                  rt::provide(rt::make<rt::Folders>(folders));
+                                  if (shipped) support::shippingFrom(shipped->path())();
                               }}};
     std::size_t logFrom = 0;
     std::int64_t startedAt = 0;

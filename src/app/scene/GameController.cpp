@@ -123,7 +123,7 @@ void GameController::ClearGameUi() {
 }
 
 void GameController::dropUnplayableSnapshot() {
-    const auto* snapshot = std::get_if<data::LevelSnapshot>(&data::Storage::getLastGameInfo());
+    const data::LevelSnapshot* snapshot = LastGameInfo::getStored();
     // One line for the drop, which says why the level's file cannot be played.
     std::string whyNot;
     if (!snapshot || LevelFile::read(snapshot->selectLv, &whyNot)) return;
@@ -133,8 +133,7 @@ void GameController::dropUnplayableSnapshot() {
 }
 
 void GameController::dropStoredSnapshot() {
-    if (!std::holds_alternative<int>(data::Storage::getLastGameInfo()))
-        data::Storage::saveLastGameInfo(data::kNoPage);
+    if (LastGameInfo::getStored()) data::Storage::saveLastGameInfo(data::kNoPage);
 }
 
 void GameController::hasNewLevel() {

@@ -95,12 +95,18 @@ bool GameUI::storesOnLeaving() {
            Game().CheckGameOver() == treasure::GameStateType::Normal;
 }
 
+void GameUI::onSnapshotStored() {
+    // A board stored in the middle of a turn, as a hide catches it, is stored again once the turn settles:
+    // a resume must not draw anew what the screen has shown falling in.
+    storedAtTurn_ = core_->isAtRest() ? std::optional(core_->rules().turnsBegun()) : std::nullopt;
+}
+
 void GameUI::renewSnapshot() {
     if (phase_ != Phase::Playing || !core_->isAtRest()) return;
     // What was paid is on the board once a turn begun after the payment has settled; a rescue's payment
     // waits for the turn that its callback begins.
     const int turns = core_->rules().turnsBegun();
-    if (turns == (payment_ ? paidAtTurn_ : storedAtTurn_)) return;
+    if (turns == (payment_ ? std::optional(paidAtTurn_) : storedAtTurn_)) return;
     if (!payment_ && !data::LastGameInfo::getStored()) return;
     app::SceneManager::getInstance().storeSnapshot();
     payment_.reset();

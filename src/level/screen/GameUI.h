@@ -63,7 +63,7 @@ public:
     /// comes back; any other level is stored only while it goes on.
     bool storesOnLeaving();
     /// Notes that the save holds the board as it stands.
-    void onSnapshotStored() { storedAtTurn_ = core_->rules().turnsBegun(); }
+    void onSnapshotStored();
     /// Sets off at once the blast of a booster paid for that is still to go off, so that a snapshot taken
     /// now shows what was paid for.
     void finishPaidBlast();
@@ -124,9 +124,10 @@ private:
     double stepsOwed_ = 0;
     /// The write of a payment, while the board has yet to show what it bought.
     std::optional<data::Storage::OneWrite> payment_;
-    /// The engine's count of turns begun when the payment was made, and when the board was last stored.
+    /// The engine's count of turns begun when the payment was made, and when the board was last stored at
+    /// rest: none while the save holds a board that its turn has yet to settle.
     int paidAtTurn_ = 0;
-    int storedAtTurn_ = 0;
+    std::optional<int> storedAtTurn_;
 };
 
 }  // namespace level

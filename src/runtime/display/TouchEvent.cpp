@@ -22,7 +22,7 @@ const Touch* TouchEvent::getTouch(const Node* node, std::optional<TouchPhase> ph
 }
 
 bool TouchEvent::endedOn(const Node* node) const {
-    return getTouch(node, TouchPhase::Ended) && touch_.reaches(node);
+    return getTouch(node, TouchPhase::Ended) && touch_.reaches(node, Touch::kReach);
 }
 
 }  // namespace rt

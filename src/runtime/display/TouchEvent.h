@@ -24,8 +24,8 @@ struct Touch {
     /// True when the target is `node` or lies below it.
     bool isTouching(const Node* node) const;
     /// True when the touch lies on `node` on the screen, or within `reach` outside its bounds; a node off
-    /// the stage is reached nowhere.
-    bool reaches(const Node* node, double reach = kReach) const;
+    /// the stage is reached nowhere. Each caller names its own limit.
+    bool reaches(const Node* node, double reach) const;
 };
 
 /// Bubbles from the touched node to the stage. When that node has left the stage, it starts at the nearest of
