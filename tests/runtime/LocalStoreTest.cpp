@@ -239,7 +239,8 @@ TEST_F(LocalStoreTest, AWriteThatFailsOnStandardErrorSaysWhatIsLostAtTheLastWrit
     const struct {
         bool last;
         const char* told;
-    } cases[] = {{false, "; play goes on, but is not kept\n"}, {true, "; what it did not write is lost\n"}};
+    } cases[] = {{false, "; play goes on, but is not kept\n"},
+                 {true, "; the game is ending, and what was not written is lost\n"}};
     for (const auto& [last, told] : cases) {
         LocalStore store(file);
         store.interceptWrites([](WriteStep) { return false; });

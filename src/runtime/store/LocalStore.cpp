@@ -118,7 +118,7 @@ void LocalStore::lock() {
     // No game judges what stands at the lock's name while another sets it aside or makes its lock anew there.
     const FolderHold folder(file_.parent_path());
     if (!folder.held())
-        log("[LocalStore] {} is held by another program; the lock is taken without it",
+        log("[LocalStore] {} cannot be held against other games; the lock is taken without it",
             file_.parent_path().string());
     // A lock renamed between its open and now stands at no name, and would keep no other game out.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -220,8 +220,9 @@ void LocalStore::noteFailure(const std::string& reason) {
     const std::string line = fmt::format("[LocalStore] cannot write {}: {}", file_.string(), reason);
     logLine(line);
     if (std::exchange(unwritable_, true)) return;
-    std::fprintf(stderr, "%s; %s\n", line.c_str(),
-                 ending_ ? "what it did not write is lost" : "play goes on, but is not kept");
+    std::fprintf(
+        stderr, "%s; %s\n", line.c_str(),
+        ending_ ? "the game is ending, and what was not written is lost" : "play goes on, but is not kept");
     if (tellUnwritable_) tellUnwritable_();
 }
 
