@@ -231,6 +231,7 @@ void Main::onDeactive() {
 }
 
 void Main::onExiting() {
+    theSave().lastWrites();
     mainValue().mxTheGameController->saveInterruptedLevel();
 }
 

@@ -63,6 +63,18 @@ TEST(UnwritableSave, IsToldOfInWordsThatHoldForEveryCauseAlsoTheStoresBound) {
     EXPECT_EQ(shown->message, "存档无法写入，\n从现在起进度不会被保存。");
 }
 
+TEST(UnwritableSave, RefusedAtTheEndSaysOnStandardErrorThatWhatWasNotWrittenIsLost) {
+    support::GameHarness game({.maxLevel = 25});
+    game.enterLevel(12);
+    game.advance(5);
+    rt::LocalStore::getLocal("Quillmarsh1").interceptWrites([](rt::WriteStep) { return false; });
+    testing::internal::CaptureStderr();
+    rt::Application::getInstance().close();  // the level that it interrupts is written at the end
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesWith(written, "cannot write"), 1);
+    EXPECT_EQ(linesWith(written, "; the game is ending, and what was not written is lost\n"), 1) << written;
+}
+
 TEST(UnwritableSave, IsToldOfAtTheStartWhenTheFirstWriteFails) {
     support::GameHarness game({}, {.startAtOnce = false});
     std::filesystem::remove_all(game.folders().storage);

@@ -1,19 +1,29 @@
 #include "runtime/store/LocalStore.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "runtime/store/AsyncWriter.h"
+#include "runtime/store/FileDescriptor.h"
 #include "support/Harness.h"
+#include "support/Override.h"
 
 namespace {
 
+using rt::FileDescriptor;
 using rt::Json;
 using rt::LocalStore;
 using rt::WriteStep;
+using testing::ElementsAre;
 
 class LocalStoreTest : public testing::Test {
 protected:
@@ -127,6 +137,63 @@ TEST_F(LocalStoreTest, ASecondGameReadsButNeverWrites) {
     EXPECT_EQ(reopened(), state(2));
 }
 
+TEST_F(LocalStoreTest, ALockThatCannotBeOpenedIsMadeAnewWithOneLineAndStillKeepsASecondGameOut) {
+    save(state(1));
+    const rt::Path lock = file.string() + ".lock";
+    std::filesystem::permissions(lock, std::filesystem::perms::none);
+    const support::WithoutOverride asAPlayer;
+    const FileDescriptor opened(::open(lock.c_str(), O_RDWR | O_NONBLOCK));
+    ASSERT_FALSE(opened.isOpen()) << "the right to open any file was not given up";
+    harness.log().clear();
+
+    LocalStore first(file);
+    LocalStore second(file);
+    EXPECT_FALSE(first.heldElsewhere());
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_THAT(
+        harness.log(),
+        ElementsAre("[LocalStore] " + lock.string() +
+                        " cannot be opened (Permission denied) and is kept as game.save.lock.aside1",
+                    "[LocalStore] " + file.string() + " is open in another game; this one saves nothing"));
+    first.data() = state(2);
+    EXPECT_TRUE(first.flush());
+    EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, AGameThatComesWhileAnotherSetsAStrayLockAsideIsToldThatTheStoreIsHeld) {
+    save(state(1));
+    const rt::Path lock = file.string() + ".lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_symlink(file.string() + ".nowhere", lock);
+    // The other game holds the folder from the moment that it judges the stray until its own lock is taken.
+    const FileDescriptor folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(::flock(folder.get(), LOCK_EX), 0);
+    auto comer = std::async(std::launch::async, [&] { return LocalStore(file).heldElsewhere(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::filesystem::rename(lock, lock.string() + ".aside1");
+    const FileDescriptor taken(::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    ASSERT_EQ(::flock(taken.get(), LOCK_EX | LOCK_NB), 0) << "the game that came took the lock first";
+    ::flock(folder.get(), LOCK_UN);
+    EXPECT_TRUE(comer.get());
+}
+
+TEST_F(LocalStoreTest, ALinkSwappedInAfterTheKindOfTheFileWasAskedIsNeverFollowed) {
+    save(state(1));
+    const LocalStore keeper(file);  // so that what the others find damaged stays in place
+    support::writeFile(file.string() + ".secret", Json{{"n", "secret"}}.dump());
+    const rt::Path other = file.string() + ".other";
+    std::filesystem::create_symlink(file.string() + ".secret", other);
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        while (!done) ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+    });
+    int followed = 0;
+    for (int run = 0; run < 3000; ++run) followed += LocalStore(file).data().value("n", Json()) == "secret";
+    done = true;
+    swapper.join();
+    EXPECT_EQ(followed, 0);
+}
+
 class InterruptedWrite : public LocalStoreTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override { save(state(1)); }
@@ -166,6 +233,25 @@ TEST_P(InterruptedWrite, AFailureIsReportedAndTheNextFlushMakesUpForIt) {
     store.interceptWrites({});
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, AWriteThatFailsOnStandardErrorSaysWhatIsLostAtTheLastWrites) {
+    const struct {
+        bool last;
+        const char* told;
+    } cases[] = {{false, "; play goes on, but is not kept\n"},
+                 {true, "; the game is ending, and what was not written is lost\n"}};
+    for (const auto& [last, told] : cases) {
+        LocalStore store(file);
+        store.interceptWrites([](WriteStep) { return false; });
+        if (last) store.lastWrites();
+        store.data() = state(2);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[LocalStore] cannot write " + file.string() + ": Input/output error" + told)
+            << last;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedWrite,

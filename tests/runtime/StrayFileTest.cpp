@@ -96,18 +96,20 @@ std::optional<std::string> logWithin(support::Harness& harness, const std::funct
     });
 }
 
-TEST(StrayFile, TheGuardCatchesAnOpenThatBlocksAndWaitsOutALockThatAnotherThreadHolds) {
+TEST(StrayFile, TheGuardEndsTheTestsAtAnOpenThatBlocksAndWaitsOutALockThatAnotherThreadHolds) {
     const support::TempFolder folder;
     const rt::Path fifo = folder.path() / "fifo";
     place(Stray::Fifo, fifo);
-    EXPECT_EQ(support::resultWithin(1,
-                                    [&] {
-                                        const int file =
-                                            ::open(fifo.c_str(), O_RDONLY);  // waits for a writer
-                                        ::close(file);
-                                        return "opened";
-                                    }),
-              std::nullopt);
+    // The blocked call would go on into whatever the tests tear down, so the test program ends at once.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(support::resultWithin(1,
+                                      [&] {
+                                          const int file =
+                                              ::open(fifo.c_str(), O_RDONLY);  // waits for a writer
+                                          ::close(file);
+                                          return "opened";
+                                      }),
+                testing::ExitedWithCode(1), "a call has not returned within 1 s");
 
     // As the game's writer or network thread may hold a lock at the moment that a guarded call begins.
     std::mutex held;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "runtime/core/Files.h"
 
@@ -14,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Opens the file for appending. Should a link or a FIFO take the name meanwhile, the open fails at once.
+/// Opens the file for appending, never blocking: should a link take the name meanwhile the open fails, and
+/// so it does at a FIFO without a reader. A FIFO with one opens, and is refused by the caller.
 int openForAppending(const fs::path& path, int extraFlags) {
     return ::open(path.c_str(),
                   O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0600);
@@ -24,7 +27,9 @@ int openForAppending(const fs::path& path, int extraFlags) {
 
 FileLog::FileLog(fs::path path, std::uintmax_t limit) : path_(std::move(path)), limit_(limit) {
     const std::string cleared = clearForWriting(path_);
+    told_ = !cleared.empty();  // should the open fail, the line of what was set aside says why
     open(0);
+    if (file_ >= 0) told_ = false;
     if (cleared.empty()) return;
     if (file_ >= 0)
         append("[Log] " + cleared);
@@ -39,8 +44,15 @@ FileLog::~FileLog() {
 void FileLog::open(int extraFlags) {
     if (file_ >= 0) ::close(file_);
     file_ = openForAppending(path_, extraFlags);
+    const std::string why = file_ < 0 ? std::strerror(errno) : "not a regular file";
     struct stat status {};
-    size_ = file_ >= 0 && ::fstat(file_, &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
+    const bool regular = file_ >= 0 && ::fstat(file_, &status) == 0 && S_ISREG(status.st_mode);
+    size_ = regular ? static_cast<std::uintmax_t>(status.st_size) : 0;
+    if (regular) return;
+    if (file_ >= 0) ::close(std::exchange(file_, -1));
+    // Standard error is the one place left to say it, and once is enough.
+    if (!std::exchange(told_, true))
+        std::fprintf(stderr, "%s cannot be opened (%s); nothing is logged\n", path_.c_str(), why.c_str());
 }
 
 void FileLog::write(std::string_view line) {

@@ -19,7 +19,8 @@ public:
     void write(std::string_view line) override;
 
 private:
-    /// Opens the file for appending, or fails at once; never blocks.
+    /// Opens the file for appending, or fails at once and says so on standard error; never blocks. Only a
+    /// regular file is written.
     void open(int extraFlags);
     void append(std::string_view line);
 
@@ -27,6 +28,7 @@ private:
     std::uintmax_t limit_;
     std::uintmax_t size_ = 0;
     int file_ = -1;
+    bool told_ = false;  ///< that the log cannot be opened
 };
 
 }  // namespace rt

@@ -22,7 +22,8 @@ Path xdgFolder(const char* variable, const char* belowHome) {
 
 /// A file opened for reading without waiting on a FIFO, closed when it goes; `fd` is -1 when it failed.
 struct ReadOnly {
-    explicit ReadOnly(const Path& path) : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    explicit ReadOnly(const Path& path, int extraFlags = 0)
+        : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | extraFlags)) {}
     ReadOnly(const ReadOnly&) = delete;
     ReadOnly& operator=(const ReadOnly&) = delete;
     ~ReadOnly() {
@@ -30,6 +31,32 @@ struct ReadOnly {
     }
     const int fd;
 };
+
+/// The bytes of the regular file that `file` holds open.
+std::optional<std::string> readOpened(const ReadOnly& file, std::uintmax_t mostBytes, std::string* whyNot) {
+    const auto fail = [&](int cause) {
+        if (whyNot) *whyNot = fmt::format("cannot be read ({})", std::generic_category().message(cause));
+        return std::nullopt;
+    };
+    if (file.fd < 0) return fail(errno);
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return fail(errno);
+    if (!S_ISREG(status.st_mode)) return fail(S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP);
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > mostBytes) {
+        if (whyNot) *whyNot = fmt::format("is larger than {} bytes", mostBytes);
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    for (std::size_t got = 0; got < bytes.size();) {
+        const ssize_t read = ::read(file.fd, bytes.data() + got, bytes.size() - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return fail(errno);
+        if (read == 0) return fail(EIO);  // shorter than it was a moment ago
+        got += static_cast<std::size_t>(read);
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -71,30 +98,13 @@ bool fileExists(const Path& path) {
 }
 
 std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes, std::string* whyNot) {
-    const auto fail = [&](int cause) {
-        if (whyNot) *whyNot = fmt::format("cannot be read ({})", std::generic_category().message(cause));
-        return std::nullopt;
-    };
     // The kind and size are asked of the file that is read, so nothing swapped in after them is waited on.
-    const ReadOnly file(path);
-    if (file.fd < 0) return fail(errno);
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0) return fail(errno);
-    if (!S_ISREG(status.st_mode)) return fail(S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP);
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > mostBytes) {
-        if (whyNot) *whyNot = fmt::format("is larger than {} bytes", mostBytes);
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    for (std::size_t got = 0; got < bytes.size();) {
-        const ssize_t read = ::read(file.fd, bytes.data() + got, bytes.size() - got);
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) return fail(errno);
-        if (read == 0) return fail(EIO);  // shorter than it was a moment ago
-        got += static_cast<std::size_t>(read);
-    }
-    return bytes;
+    return readOpened(ReadOnly(path), mostBytes, whyNot);
+}
+
+std::optional<std::string> readFileNotFollowing(const Path& path, std::uintmax_t mostBytes,
+                                                std::string* whyNot) {
+    return readOpened(ReadOnly(path, O_NOFOLLOW), mostBytes, whyNot);
 }
 
 std::optional<std::string> readFileStart(const Path& path, std::size_t count) {

@@ -37,6 +37,10 @@ bool fileExists(const Path& path);
 /// `whyNot`, when given, says which, as in "is larger than 10 bytes".
 std::optional<std::string> readFile(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX,
                                     std::string* whyNot = nullptr);
+/// As `readFile`, but a link at `path` is not followed: it cannot be read. A kind asked of the name is then
+/// that of the file read, or nothing is read.
+std::optional<std::string> readFileNotFollowing(const Path& path, std::uintmax_t mostBytes = UINTMAX_MAX,
+                                                std::string* whyNot = nullptr);
 /// Up to the first `count` bytes of a regular file, or nothing when it cannot be read. Whatever else stands
 /// there, a FIFO too, is not waited on.
 std::optional<std::string> readFileStart(const Path& path, std::size_t count);

@@ -31,7 +31,7 @@ std::optional<std::string> readId(const char* name) {
     constexpr std::uintmax_t kMostBytes = 64;  // the id and a line's end, with room to spare
     const Path file = storagePath(name);
     if (fileKind(file) != FileKind::Regular) return std::nullopt;  // the game writes no other kind
-    return asId(readFile(file, kMostBytes).value_or("").substr(0, kIdLength));
+    return asId(readFileNotFollowing(file, kMostBytes).value_or("").substr(0, kIdLength));
 }
 
 /// Not from the application's random source, whose sequence must not depend on whether this is a first start.

@@ -17,7 +17,7 @@ public:
     /// A size below 0 counts as 0.
     Bitmap(int width, int height, std::uint32_t fill = 0);
 
-    /// Reads a PNG, JPEG or GIF picture; nothing for other or damaged bytes, or for a size `isTooLarge`.
+    /// Reads a PNG, JPEG, GIF or BMP picture; nothing for other or damaged bytes, or for a size `isTooLarge`.
     static std::optional<Bitmap> decode(std::string_view bytes);
     /// Writes a PNG file.
     bool save(const std::string& path) const;

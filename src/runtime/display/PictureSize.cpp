@@ -22,8 +22,14 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
     return value;
 }
 
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | byteAt(bytes, at + i);
+    return value;
+}
+
 std::uint32_t littleEndian16(std::string_view bytes, std::size_t at) {
-    return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8;
+    return littleEndian(bytes, at, 2);
 }
 
 std::optional<PictureSize> sizeOf(std::uint32_t width, std::uint32_t height) {
@@ -100,12 +106,29 @@ std::optional<PictureSize> gifSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// The file header, then the information header, whose size tells its form: the oldest has 16-bit sides, the
+/// others signed 32-bit ones, with a negative height for rows that run top down.
+std::optional<PictureSize> bmpSize(std::string_view bytes) {
+    constexpr std::size_t kInfoAt = 14;
+    constexpr std::size_t kSidesAt = 18;
+    if (bytes.size() < kSidesAt + 4) return std::nullopt;
+    if (littleEndian(bytes, kInfoAt, 4) == 12)
+        return sizeOf(littleEndian(bytes, kSidesAt, 2), littleEndian(bytes, kSidesAt + 2, 2));
+    if (bytes.size() < kSidesAt + 8) return std::nullopt;
+    const auto side = [&](std::size_t at) {
+        const auto value = static_cast<std::int32_t>(littleEndian(bytes, at, 4));
+        return static_cast<std::uint32_t>(value < 0 ? -std::int64_t{value} : value);
+    };
+    return sizeOf(side(kSidesAt), side(kSidesAt + 4));
+}
+
 }  // namespace
 
 std::optional<PictureSize> claimedSize(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature)) return pngSize(bytes);
     if (bytes.starts_with("\xFF\xD8")) return jpegSize(bytes);
     if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) return gifSize(bytes);
+    if (bytes.starts_with("BM")) return bmpSize(bytes);
     return std::nullopt;
 }
 

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
@@ -25,6 +28,40 @@ struct OpenStores {
 Path withSuffix(Path file, std::string_view suffix) {
     return file += suffix;
 }
+
+int openLock(const Path& file) {
+    return ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+}
+
+/// Whether the open file is the one at `name`, not one that has been renamed or replaced.
+bool standsAt(int file, const Path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(file, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+/// A folder held, briefly, against the other games that take a lock in it. Another game holds it for no
+/// longer than a few calls take, so one that holds it longer is not waited on for ever.
+class FolderHold {
+public:
+    explicit FolderHold(const Path& folder)
+        : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        constexpr auto kLongestWait = std::chrono::seconds(2);
+        const auto until = std::chrono::steady_clock::now() + kLongestWait;
+        while (folder_.isOpen() && ::flock(folder_.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+                folder_.reset(-1);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    bool held() const { return folder_.isOpen(); }
+
+private:
+    FileDescriptor folder_;  ///< closing it lets the folder go
+};
 
 }  // namespace
 
@@ -78,16 +115,45 @@ void LocalStore::lock() {
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
     const Path lockFile = withSuffix(file_, ".lock");
-    if (const std::string cleared = clearForWriting(lockFile); !cleared.empty())
-        log("[LocalStore] {}", cleared);
-    lock_.reset(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    if (!lock_.isOpen()) {
-        return log("[LocalStore] cannot open {} ({}); a second game is not kept out", lockFile.string(),
-                   std::strerror(errno));
+    // No game judges what stands at the lock's name while another sets it aside or makes its lock anew there.
+    const FolderHold folder(file_.parent_path());
+    if (!folder.held())
+        log("[LocalStore] {} cannot be held against other games; the lock is taken without it",
+            file_.parent_path().string());
+    // A lock renamed between its open and now stands at no name, and would keep no other game out.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!takeLock(lockFile)) return;
+        if (standsAt(lock_.get(), lockFile)) break;
     }
-    heldElsewhere_ = ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     if (heldElsewhere_)
         log("[LocalStore] {} is open in another game; this one saves nothing", file_.string());
+}
+
+bool LocalStore::takeLock(const Path& lockFile) {
+    if (const std::string cleared = clearForWriting(lockFile); !cleared.empty())
+        log("[LocalStore] {}", cleared);
+    lock_.reset(openLock(lockFile));
+    if (!lock_.isOpen() && errno == EACCES && fileKind(lockFile) == FileKind::Regular) {
+        const std::string why = std::strerror(errno);
+        std::error_code error;
+        if (const auto aside = moveAside(lockFile, "aside", error)) {
+            log("[LocalStore] {} cannot be opened ({}) and is kept as {}", lockFile.string(), why,
+                aside->filename().string());
+        }
+        lock_.reset(openLock(lockFile));
+    }
+    if (!lock_.isOpen()) {
+        log("[LocalStore] cannot open {} ({}); a second game is not kept out", lockFile.string(),
+            std::strerror(errno));
+        return false;
+    }
+    heldElsewhere_ = ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    // One that only a right to override modes could open is opened to its owner, so that a game without
+    // that right is told the store is held rather than setting the lock aside.
+    struct stat status {};
+    if (!heldElsewhere_ && ::fstat(lock_.get(), &status) == 0 && (status.st_mode & 0600) != 0600)
+        ::fchmod(lock_.get(), 0600);
+    return true;
 }
 
 LocalStore::Found LocalStore::load(const Path& file) {
@@ -99,7 +165,7 @@ LocalStore::Found LocalStore::load(const Path& file) {
         case FileKind::Regular:
             break;
     }
-    auto tree = parseJsonObject(readFile(file, kMostBytes).value_or(""));
+    auto tree = parseJsonObject(readFileNotFollowing(file, kMostBytes).value_or(""));
     if (!tree || (isSound_ && !isSound_(*tree))) return Found::Damage;
     *data_ = std::move(*tree);
     return Found::Sound;
@@ -154,7 +220,9 @@ void LocalStore::noteFailure(const std::string& reason) {
     const std::string line = fmt::format("[LocalStore] cannot write {}: {}", file_.string(), reason);
     logLine(line);
     if (std::exchange(unwritable_, true)) return;
-    std::fprintf(stderr, "%s; play goes on, but is not kept\n", line.c_str());
+    std::fprintf(
+        stderr, "%s; %s\n", line.c_str(),
+        ending_ ? "the game is ending, and what was not written is lost" : "play goes on, but is not kept");
     if (tellUnwritable_) tellUnwritable_();
 }
 

@@ -48,6 +48,9 @@ public:
     /// error, since the log may lie on the same full or locked disk.
     void whenUnwritable(Callback tell);
 
+    /// From now on the game is ending: what a failed write leaves out is lost, and standard error says so.
+    void lastWrites() { ending_ = true; }
+
     const Path& file() const { return file_; }
 
     /// See `WriteOptions::allowStep`.
@@ -60,6 +63,9 @@ private:
 
     void open();
     void lock();
+    /// Opens the lock at its name, setting aside what stands there and cannot be opened, and tries to take
+    /// it. False when nothing could be opened there.
+    bool takeLock(const Path& lockFile);
     Found load(const Path& file);
     /// What became of the file, for the log.
     std::string setAside(const Path& file);
@@ -77,6 +83,7 @@ private:
     bool blockedByDamage_ = false;
     bool failing_ = false;
     bool unwritable_ = false;  ///< a write has failed, and none has succeeded since
+    bool ending_ = false;
     Callback tellUnwritable_;
 };
 

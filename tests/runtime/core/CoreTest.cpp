@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include "runtime/core/Timers.h"
 #include "support/Bounded.h"
 #include "support/Harness.h"
+#include "support/Override.h"
 
 namespace rt {
 namespace {
@@ -109,6 +111,17 @@ TEST(Application, TheBackKeyClosesItUnlessPrevented) {
     EXPECT_EQ(exits.heard, 1);
 }
 
+/// A file that the running game's thread cannot open, though root could: mode 000.
+void closeToPlayers(const Path& path) {
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+}
+
+bool opens(const Path& path) {
+    const int file = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    if (file >= 0) ::close(file);
+    return file >= 0;
+}
+
 TEST(FileLog, StaysWithinItsSizeAndKeepsTheNewestLines) {
     const support::TempFolder folder;
     const Path path = folder.path() / "debug.log";
@@ -118,25 +131,93 @@ TEST(FileLog, StaysWithinItsSizeAndKeepsTheNewestLines) {
     EXPECT_LE(std::filesystem::file_size(folder.path() / "debug.log.old"), 100U);
 }
 
+TEST(FileLog, OneThatCannotBeOpenedSaysSoOnceOnStandardErrorAndNeverWritesAFifo) {
+    const support::TempFolder folder;
+    const Path path = folder.path() / "debug.log";
+    support::writeFile(path, "the player's own\n");
+    closeToPlayers(path);
+    const support::WithoutOverride asAPlayer;
+    ASSERT_FALSE(opens(path)) << "the right to open any file was not given up";
+    testing::internal::CaptureStderr();
+    {
+        FileLog log(path);
+        log.write("one");
+        log.write("two");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              path.string() + " cannot be opened (Permission denied); nothing is logged\n");
+
+    // A full log whose old copy cannot be replaced is opened again at its name, where a FIFO now stands
+    // with a reader at its other end.
+    const Path fifoLog = folder.path() / "fifo.log";
+    FileLog log(fifoLog, 100);
+    std::filesystem::remove(fifoLog);
+    ASSERT_EQ(::mkfifo(fifoLog.c_str(), 0600), 0);
+    const int reader = ::open(fifoLog.c_str(), O_RDONLY | O_NONBLOCK);
+    support::writeFile(folder.path() / "fifo.log.old" / "inside", "a folder in the way");
+    testing::internal::CaptureStderr();
+    for (int line = 0; line < 20; ++line) log.write("line " + std::to_string(line));
+    const std::string told = testing::internal::GetCapturedStderr();
+    char read[64] = {};
+    EXPECT_LE(::read(reader, read, sizeof read), 0) << "written to the FIFO: " << read;
+    ::close(reader);
+    EXPECT_EQ(told, fifoLog.string() + " cannot be opened (not a regular file); nothing is logged\n");
+}
+
 TEST(Files, AFileThatIsNotReadSaysWhy) {
     const support::TempFolder folder;
     support::writeFile(folder.path() / "five", "12345");
     ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
-    const std::pair<Path, std::string> cases[] = {
-        {folder.path() / "none", "cannot be read (No such file or directory)"},
-        {folder.path(), "cannot be read (Is a directory)"},
-        {folder.path() / "fifo", "cannot be read (Operation not supported)"},
-        {folder.path() / "five", "is larger than 4 bytes"},
+    std::filesystem::create_symlink(folder.path() / "five", folder.path() / "link");
+    const struct {
+        Path path;
+        std::string why;
+        std::string whyAtTheName;  ///< when a link there is not followed
+    } cases[] = {
+        {folder.path() / "none", "cannot be read (No such file or directory)",
+         "cannot be read (No such file or directory)"},
+        {folder.path(), "cannot be read (Is a directory)", "cannot be read (Is a directory)"},
+        {folder.path() / "fifo", "cannot be read (Operation not supported)",
+         "cannot be read (Operation not supported)"},
+        {folder.path() / "five", "is larger than 4 bytes", "is larger than 4 bytes"},
+        {folder.path() / "link", "is larger than 4 bytes",
+         "cannot be read (Too many levels of symbolic links)"},
     };
-    for (const auto& [path, why] : cases) {
+    for (const auto& [path, why, whyAtTheName] : cases) {
         // A FIFO with no writer would block an open that waits for one.
         const auto whyNot = support::resultWithin(5, [&path] {
             std::string reason;
-            return readFile(path, 4, &reason) ? "read" : reason;
+            std::string atTheName;
+            const bool read = readFile(path, 4, &reason) || readFileNotFollowing(path, 4, &atTheName);
+            return read ? "read" : reason + " / " + atTheName;
         });
-        EXPECT_EQ(whyNot, why) << path;
+        EXPECT_EQ(whyNot, why + " / " + whyAtTheName) << path;
     }
-    EXPECT_EQ(readFile(folder.path() / "five", 5), "12345");
+    EXPECT_EQ(readFile(folder.path() / "link", 5), "12345");
+    EXPECT_EQ(readFileNotFollowing(folder.path() / "five", 5), "12345");
+}
+
+TEST(Harness, AKillPutsBackEachFileAsItWasThoughTheRunLeftTwoNamesOnOneFile) {
+    support::Harness harness;
+    const Path save = storagePath("game.save");
+    const Path copy = storagePath("game.save.bak");
+    support::writeFile(save, "new");
+    support::writeFile(copy, "old");
+    // As a write cut short between keeping the last good copy and putting the new file in its place.
+    struct CutShort {
+        Path save, copy;
+        ~CutShort() {
+            if (save.empty()) return;
+            std::filesystem::remove(copy);
+            std::filesystem::create_hard_link(save, copy);
+        }
+    };
+    CutShort& cut = scoped<CutShort>();
+    cut.save = save;
+    cut.copy = copy;
+    harness.kill();
+    EXPECT_EQ(readFile(save), "new");
+    EXPECT_EQ(readFile(copy), "old");
 }
 
 TEST(Log, ClipsALongTextOnAWholeCharacterAndNotesItsLength) {

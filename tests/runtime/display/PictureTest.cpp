@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kHostileSide = 30000;
 
-enum class Format { Png, Jpeg };
+enum class Format { Png, Jpeg, Bmp };
 
 std::string encode(const Bitmap& bitmap, Format format) {
     SDL_Surface* surface =
@@ -24,8 +24,9 @@ std::string encode(const Bitmap& bitmap, Format format) {
                                            bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     std::string bytes(1 << 16, '\0');
     SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const int failed =
-        format == Format::Png ? IMG_SavePNG_RW(surface, out, 0) : IMG_SaveJPG_RW(surface, out, 0, 90);
+    const int failed = format == Format::Png    ? IMG_SavePNG_RW(surface, out, 0)
+                       : format == Format::Jpeg ? IMG_SaveJPG_RW(surface, out, 0, 90)
+                                                : SDL_SaveBMP_RW(surface, out, 0);
     bytes.resize(failed ? 0 : static_cast<std::size_t>(SDL_RWtell(out)));
     SDL_RWclose(out);
     SDL_FreeSurface(surface);
@@ -42,9 +43,16 @@ void putBigEndian(std::string& bytes, std::size_t at, int count, std::uint32_t v
     for (int i = count - 1; i >= 0; --i, value >>= 8) bytes[at + i] = static_cast<char>(value & 0xFF);
 }
 
+void putLittleEndian(std::string& bytes, std::size_t at, int count, std::uint32_t value) {
+    for (int i = 0; i < count; ++i, value >>= 8) bytes[at + i] = static_cast<char>(value & 0xFF);
+}
+
 void putLittleEndian16(std::string& bytes, std::size_t at, std::uint32_t value) {
-    bytes[at] = static_cast<char>(value & 0xFF);
-    bytes[at + 1] = static_cast<char>(value >> 8);
+    putLittleEndian(bytes, at, 2, value);
+}
+
+void putLittleEndian32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    putLittleEndian(bytes, at, 4, value);
 }
 
 /// The same bytes, but for a header that claims another size.
@@ -56,6 +64,7 @@ std::string claiming(std::string bytes, std::string_view where,
         const std::size_t frame = bytes.find("\xFF\xC0");
         putBigEndian(bytes, frame + 5, 2, height), putBigEndian(bytes, frame + 7, 2, width);
     }
+    if (where == "bmp") putLittleEndian32(bytes, 18, width), putLittleEndian32(bytes, 22, height);
     if (where == "gif screen") putLittleEndian16(bytes, 6, width), putLittleEndian16(bytes, 8, height);
     if (where == "gif frame") {
         const std::size_t frame = bytes.find(',');
@@ -73,6 +82,7 @@ std::vector<Hostile> hostilePictures() {
     const Bitmap small(5, 3, 0xFF336699);
     return {{"png", claiming(encode(small, Format::Png), "png")},
             {"jpeg frame", claiming(encode(small, Format::Jpeg), "jpeg frame")},
+            {"bmp", claiming(encode(small, Format::Bmp), "bmp")},
             {"gif screen", claiming(kGif, "gif screen")},
             {"gif frame", claiming(kGif, "gif frame")}};
 }
@@ -97,7 +107,8 @@ Outcome decodeApart(const std::string& bytes) {
 
 TEST(Picture, EveryFormatTellsItsSizeBeforeItIsDecoded) {
     const Bitmap small(5, 3, 0xFF336699);
-    for (const std::string& bytes : {encode(small, Format::Png), encode(small, Format::Jpeg)}) {
+    for (const Format format : {Format::Png, Format::Jpeg, Format::Bmp}) {
+        const std::string bytes = encode(small, format);
         ASSERT_FALSE(bytes.empty());
         const auto claimed = claimedSize(bytes);
         ASSERT_TRUE(claimed);
@@ -129,20 +140,39 @@ TEST(Picture, AHeaderThatClaimsMorePixelsThanAPictureMayHaveIsRefusedWithItsSize
     // A screen and a frame of that size over one pixel's data, as a hostile server may send it: 29 bytes.
     const std::string tiny(
         "GIF89a\x01\x00\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 29);
+    const Bitmap small(5, 3, 0xFF336699);
+    // Every format that is decoded.
+    const std::pair<std::string_view, std::string> formats[] = {{"gif", tiny},
+                                                                {"png", encode(small, Format::Png)},
+                                                                {"jpeg frame", encode(small, Format::Jpeg)},
+                                                                {"bmp", encode(small, Format::Bmp)}};
     const struct {
         PictureSize size;
         bool refused;
     } cases[] = {{{4096, 4096}, false}, {{8192, 2048}, false}, {{4097, 4096}, true},
                  {{8192, 2049}, true},  {{8192, 8192}, true},  {{8193, 1}, true}};
-    for (const auto& [size, refused] : cases) {
-        SCOPED_TRACE(testing::Message() << size.width << " × " << size.height);
-        const std::string bytes = claiming(claiming(tiny, "gif screen", size), "gif frame", size);
-        const Outcome outcome = decodeApart(bytes);
-        EXPECT_EQ(outcome.decoded, !refused);
-        if (!refused) continue;
-        EXPECT_LT(outcome.peakKilobytes, kMostKilobytes);
-        EXPECT_THAT(tooLargeClaim(bytes).value_or(""),
-                    testing::StartsWith(fmt::format("claims {} × {} pixels", size.width, size.height)));
+    for (const auto& [format, picture] : formats) {
+        for (const auto& [size, refused] : cases) {
+            SCOPED_TRACE(testing::Message() << format << ", " << size.width << " × " << size.height);
+            const std::string bytes = format == "gif"
+                                          ? claiming(claiming(picture, "gif screen", size), "gif frame", size)
+                                          : claiming(picture, format, size);
+            // Only the GIF's decoder makes up the pixels that its data leaves out.
+            if (format == "gif" || refused) {
+                const Outcome outcome = decodeApart(bytes);
+                EXPECT_EQ(outcome.decoded, !refused);
+                if (refused) {
+                    EXPECT_LT(outcome.peakKilobytes, kMostKilobytes);
+                }
+            }
+            EXPECT_EQ(claimedSize(bytes).value_or(PictureSize{}).width, size.width);
+            if (!refused) {
+                EXPECT_FALSE(tooLargeClaim(bytes));
+                continue;
+            }
+            EXPECT_THAT(tooLargeClaim(bytes).value_or(""),
+                        testing::StartsWith(fmt::format("claims {} × {} pixels", size.width, size.height)));
+        }
     }
     EXPECT_FALSE(tooLargeClaim(kGif));
     EXPECT_FALSE(tooLargeClaim("no picture"));

@@ -1,7 +1,10 @@
 #include "support/Bounded.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,8 +38,12 @@ std::optional<std::string> resultWithin(unsigned seconds, const std::function<st
         outcome->ended.notify_all();
     }).detach();  // one that blocks is left where it is; the test has failed by then
     std::unique_lock hold(outcome->lock);
-    if (!outcome->ended.wait_for(hold, std::chrono::seconds(seconds), [&] { return outcome->done; }))
-        return std::nullopt;
+    if (!outcome->ended.wait_for(hold, std::chrono::seconds(seconds), [&] { return outcome->done; })) {
+        // The worker would run on into what the test and its harness tear down, so nothing more may run.
+        std::fprintf(stderr, "a call has not returned within %u s; the test program ends here\n", seconds);
+        std::fflush(nullptr);
+        ::_exit(1);
+    }
     return std::move(outcome->result);
 }
 

@@ -61,6 +61,8 @@ FolderImage imageOf(const rt::Path& folder) {
 }
 
 /// Puts the folder back as the image has it: what was written since is undone, what was removed comes back.
+/// Each name is given a file of its own, since two names that the run left on one file would otherwise
+/// overwrite each other.
 void restore(const rt::Path& folder, const FolderImage& image) {
     const FolderImage now = imageOf(folder);
     std::error_code ignored;
@@ -69,7 +71,9 @@ void restore(const rt::Path& folder, const FolderImage& image) {
     }
     for (const auto& [path, bytes] : image) {
         const auto found = now.find(path);
-        if (found == now.end() || found->second != bytes) writeFile(path, bytes);
+        if (found != now.end() && found->second == bytes) continue;
+        std::filesystem::remove(path, ignored);
+        writeFile(path, bytes);
     }
 }
 
