@@ -103,7 +103,7 @@ void startMove(Table& table) {
     table.game.advance(0.2);
 }
 
-TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
+TEST(StoredLevelTest, AHideInTheMiddleOfATurnStoresTheBoardThatTheTurnSettlesOnInOneWrite) {
     const struct {
         const char* when;
         std::function<void(Table&)> lead;
@@ -117,7 +117,7 @@ TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
              startMove(table);
              hideAndShow(table.game);
          },
-         2},
+         1},
         {"a hide over the end of a move",
          {},
          [](Table& table) {
@@ -126,7 +126,7 @@ TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
              table.game.advance(2.5);
              table.game.setActive(true);
          },
-         2},
+         1},
         {"three hides in a move, which all find its cleared cells",
          {},
          [](Table& table) {
@@ -136,7 +136,7 @@ TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
                  table.game.advance(0.05);
              }
          },
-         2},
+         1},
         {"a hide in a cube's blast",
          {},
          [](Table& table) {
@@ -146,7 +146,7 @@ TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
              ASSERT_TRUE(GameUI::Core().rules().isBlastPending());
              hideAndShow(table.game);
          },
-         2},
+         1},
         {"a hide in the last move, before the moves offer",
          [](Table& table) {
              while (Table::rules().LeftMove() > 1) ASSERT_TRUE(table.player.playBotMove());
@@ -156,7 +156,7 @@ TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
              hideAndShow(table.game);
              ASSERT_TRUE(table.game.waitForPanel<MovesPanel>());
          },
-         2},
+         1},
     };
     for (const auto& [when, lead, store, writes] : cases) {
         SCOPED_TRACE(when);
@@ -180,6 +180,39 @@ TEST(StoredLevelTest, AStoreInTheMiddleOfATurnIsRenewedOnceTheTurnSettles) {
                   std::tuple(atRest.counters, atRest.data))
             << "the level comes back as the screen showed it";
         EXPECT_EQ(Table::gems(), gems);
+    }
+}
+
+TEST(StoredLevelTest, ALevelLeftInTheMiddleOfAMoveIsStoredAtTheEndOfItsTurnAndComesBackAsIs) {
+    const struct {
+        const char* how;
+        std::function<void(support::GameHarness&)> end;
+    } ends[] = {
+        {"closed", [](support::GameHarness& game) { game.quit(); }},
+        {"sent away, then killed",
+         [](support::GameHarness& game) {
+             game.setActive(false);
+             game.kill();
+         }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        HammeredLevel level;
+        startMove(level.table);
+        ASSERT_FALSE(GameUI::Core().isAtRest());
+        end(level.table.game);
+        level.table.game.start();
+        const data::LevelSnapshot* stored = data::LastGameInfo::getStored();
+        ASSERT_TRUE(stored);
+        EXPECT_FALSE(hasEmptyCell(stored->data)) << "a resume would fill the cleared cells anew";
+        const data::LevelSnapshot left = *stored;
+
+        level.table.game.toMap();
+        level.table.game.waitForLevel();
+        level.table.player.waitUntilSettled();
+        EXPECT_EQ(std::tuple(Table::rules().getGameData().counters, Table::rules().getGameData().data),
+                  std::tuple(left.counters, left.data));
+        EXPECT_EQ(std::tuple(Table::gems(), Table::lives()), std::tuple(498, 10));
     }
 }
 

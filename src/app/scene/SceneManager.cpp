@@ -38,7 +38,7 @@ void SceneManager::initMatchGame(const treasure::Level& levelData, int superItem
 
 void SceneManager::saveGameData() {
     if (!screen_) return;
-    screen_->finishPaidBlast();
+    screen_->finishTurn();
     if (screen_->storesOnLeaving()) storeSnapshot();
     // The game may go now: what was paid in the level goes with the snapshot, shown on the board or not.
     screen_->landPayment();

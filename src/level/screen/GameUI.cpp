@@ -25,9 +25,9 @@ constexpr double kMostStepsAtOnce = 4;
 constexpr double kRoundingSlack = 1e-6;
 constexpr double kStartDelay = 0.1;
 constexpr double kEatenSoundDelay = 0.4;
-/// The most steps that leaving the game gives a paid blast to go off: its wait is 16 steps, and the bound
-/// keeps a blast that never ends from holding up the exit.
-constexpr int kMostBlastFrames = 60;
+/// The most steps that leaving the game gives the running turn to end: a cascade over a whole board takes a
+/// few seconds, and the bound keeps a turn that never ends from holding up the exit.
+constexpr int kMostLeavingSteps = 20 * treasure::DefaultFPS;
 
 }  // namespace
 
@@ -85,8 +85,12 @@ void GameUI::payWithSnapshot() {
     paidAtTurn_ = core_->rules().turnsBegun();
 }
 
-void GameUI::finishPaidBlast() {
-    for (int frame = 0; payment_ && core_->rules().isBlastPending() && frame < kMostBlastFrames; ++frame)
+void GameUI::finishTurn() {
+    const auto running = [this] {
+        return phase_ == Phase::Playing &&
+               (!core_->isAtRest() || (payment_ && core_->rules().isBlastPending()));
+    };
+    for (int step = 0; running() && step < kMostLeavingSteps; ++step)
         core_->onWorldTimerRunHandler(1.0 / treasure::DefaultFPS);
 }
 
@@ -96,8 +100,8 @@ bool GameUI::storesOnLeaving() {
 }
 
 void GameUI::onSnapshotStored() {
-    // A board stored in the middle of a turn, as a hide catches it, is stored again once the turn settles:
-    // a resume must not draw anew what the screen has shown falling in.
+    // A board stored while its turn still runs, as when a turn outlasts what leaving gives it, is stored
+    // again once the turn settles: a resume must not draw anew what the screen has shown falling in.
     storedAtTurn_ = core_->isAtRest() ? std::optional(core_->rules().turnsBegun()) : std::nullopt;
 }
 

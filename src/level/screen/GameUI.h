@@ -64,9 +64,10 @@ public:
     bool storesOnLeaving();
     /// Notes that the save holds the board as it stands.
     void onSnapshotStored();
-    /// Sets off at once the blast of a booster paid for that is still to go off, so that a snapshot taken
-    /// now shows what was paid for.
-    void finishPaidBlast();
+    /// Plays the running turn to its end at once, with the blast of a booster paid for that is still to go
+    /// off, so that what leaving stores is a board at rest that shows what was paid for: a resume would fill
+    /// the cells of a turn cut short anew, with other blocks than those that the player saw falling in.
+    void finishTurn();
     /// Writes a payment held back, at once.
     void landPayment() { payment_.reset(); }
 
