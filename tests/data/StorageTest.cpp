@@ -452,6 +452,12 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
     const std::string key = Storage::getCurrentId();
     const auto attributes = [&](rt::Json& store) -> rt::Json& { return store[key]["localData"]["uData"]; };
     const auto levels = [&](rt::Json& store) -> rt::Json& { return store[key]["serverData"]["lvData"]; };
+    // A record of level 1 beside the game's own, under a key that the game never writes.
+    const auto levelUnder = [&](std::string other) {
+        return [&, other](rt::Json& store) {
+            levels(store)[other] = {{"level", 1}, {"score", 0}, {"stars", 0}};
+        };
+    };
     const struct {
         const char* what;
         std::function<void(rt::Json&)> change;
@@ -490,31 +496,11 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
          },
          true},
         // A key that the game never writes, which could stand for a record that it does write.
-        {"a level under a key of a leading zero",
-         [&](rt::Json& store) {
-             levels(store)["01"] = {{"level", 1}, {"score", 0}, {"stars", 0}};
-         },
-         true},
-        {"a level under a key of a space",
-         [&](rt::Json& store) {
-             levels(store)[" 1"] = {{"level", 1}};
-         },
-         true},
-        {"a level under a key of a fraction",
-         [&](rt::Json& store) {
-             levels(store)["1.0"] = {{"level", 1}};
-         },
-         true},
-        {"a level under a key of a sign",
-         [&](rt::Json& store) {
-             levels(store)["+1"] = {{"level", 1}};
-         },
-         true},
-        {"a level under a key of a word",
-         [&](rt::Json& store) {
-             levels(store)["one"] = {{"level", 1}};
-         },
-         true},
+        {"a level under a key of a leading zero", levelUnder("01"), true},
+        {"a level under a key of a space", levelUnder(" 1"), true},
+        {"a level under a key of a fraction", levelUnder("1.0"), true},
+        {"a level under a key of a sign", levelUnder("+1"), true},
+        {"a level under a key of a word", levelUnder("one"), true},
         {"a level whose key and number disagree",
          [&](rt::Json& store) {
              levels(store)["3"] = {{"level", 4}, {"score", 5}, {"stars", 1}};

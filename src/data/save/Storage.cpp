@@ -138,6 +138,17 @@ std::string newPlayer(const rt::Json& store, std::string key) {
     return key;
 }
 
+/// A stored key of one of the store's own members, beside several records: no record is ever written over
+/// such a member, so the device's identity names the player from now on, its record or a new one.
+std::string identityInPlaceOf(rt::Json& store, const std::string& stored, const std::string& identity) {
+    const std::optional<std::string> ofIdentity = recordOf(store, identity);
+    store[kCurrentIdKey] = ofIdentity.value_or(identity);
+    if (!ofIdentity) return newPlayer(store, identity);
+    rt::log("[Storage] the stored player key {} names no record of the save; going on with the device's, {}",
+            rt::clipped(stored), rt::clipped(*ofIdentity));
+    return *ofIdentity;
+}
+
 /// The stored player key, else the device identity, else the store's one record.
 std::string choosePlayerKey(rt::Json& store) {
     const std::string stored = foundation::textField(store, kCurrentIdKey);
@@ -146,14 +157,7 @@ std::string choosePlayerKey(rt::Json& store) {
     if (stored.empty() && ofIdentity) return *ofIdentity;
     if (!stored.empty() && !recordOf(store, stored)) {
         if (auto only = mendPlayerKey(store, stored, ofIdentity.has_value())) return *only;
-        if (isPlayerKey(stored)) return newPlayer(store, stored);
-        // No record is written over one of the store's own members: the device's identity names the player.
-        store[kCurrentIdKey] = ofIdentity.value_or(identity);
-        if (!ofIdentity) return newPlayer(store, identity);
-        rt::log(
-            "[Storage] the stored player key {} names no record of the save; going on with the device's, {}",
-            rt::clipped(stored), rt::clipped(*ofIdentity));
-        return *ofIdentity;
+        return isPlayerKey(stored) ? newPlayer(store, stored) : identityInPlaceOf(store, stored, identity);
     }
     const std::optional<std::string> found = stored.empty() ? onlyPlayerKey(store) : recordOf(store, stored);
     if (!found) return newPlayer(store, stored.empty() ? identity : stored);

@@ -29,7 +29,6 @@ FileLog::FileLog(fs::path path, std::uintmax_t limit) : path_(std::move(path)), 
     const std::string cleared = clearForWriting(path_);
     told_ = !cleared.empty();  // should the open fail, the line of what was set aside says why
     open(0);
-    if (file_ >= 0) told_ = false;
     if (cleared.empty()) return;
     if (file_ >= 0)
         append("[Log] " + cleared);
@@ -48,7 +47,11 @@ void FileLog::open(int extraFlags) {
     struct stat status {};
     const bool regular = file_ >= 0 && ::fstat(file_, &status) == 0 && S_ISREG(status.st_mode);
     size_ = regular ? static_cast<std::uintmax_t>(status.st_size) : 0;
-    if (regular) return;
+    // Open again: should it fail later, as at a rotation, that is news.
+    if (regular) {
+        told_ = false;
+        return;
+    }
     if (file_ >= 0) ::close(std::exchange(file_, -1));
     // Standard error is the one place left to say it, and once is enough.
     if (!std::exchange(told_, true))

@@ -28,7 +28,7 @@ private:
     std::uintmax_t limit_;
     std::uintmax_t size_ = 0;
     int file_ = -1;
-    bool told_ = false;  ///< that the log cannot be opened
+    bool told_ = false;  ///< that the log cannot be opened, since it was last open
 };
 
 }  // namespace rt
