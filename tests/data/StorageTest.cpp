@@ -452,6 +452,11 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
     const std::string key = Storage::getCurrentId();
     const auto attributes = [&](rt::Json& store) -> rt::Json& { return store[key]["localData"]["uData"]; };
     const auto levels = [&](rt::Json& store) -> rt::Json& { return store[key]["serverData"]["lvData"]; };
+    // Offers that have nothing but a price, which the game writes out in full.
+    const auto shortOffers = [&](rt::Json& store, int count) {
+        rt::Json& offers = store[key]["localData"]["giftData"] = rt::Json::array();
+        for (int offer = 0; offer < count; ++offer) offers.push_back({{"cost", 0}});
+    };
     // A record of level 1 beside the game's own, under a key that the game never writes.
     const auto levelUnder = [&](std::string other) {
         return [&, other](rt::Json& store) {
@@ -512,17 +517,10 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
         {"the settings twice", [](rt::Json& store) { store["twin:systemData"] = store["systemData"]; }, true},
         // What the game writes back must be readable again.
         {"more offers than a store holds once written out in full",
-         [&](rt::Json& store) {
-             store[key]["localData"]["giftData"] = rt::Json::array();
-             for (int offer = 0; offer < 60'000; ++offer)
-                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
-         },
-         true},
+         [&](rt::Json& store) { shortOffers(store, 60'000); }, true},
         {"offers that fit only beside a key counted short of its escapes",
          [&](rt::Json& store) {
-             store[key]["localData"]["giftData"] = rt::Json::array();
-             for (int offer = 0; offer < 9'000; ++offer)
-                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+             shortOffers(store, 9'000);
              // Another record under a key of control characters, each written as six, up to the bound.
              store[""] = store[key];
              const std::size_t room = rt::LocalStore::kMostBytes - store.dump().size() - 16;
@@ -532,9 +530,7 @@ TEST_F(StorageTest, AStoreWithoutThePartsOfASaveIsDamageAndTheLastGoodCopyIsUsed
          true},
         {"another record that the game keeps as it reads it, beside one that it writes out in full",
          [&](rt::Json& store) {
-             store[key]["localData"]["giftData"] = rt::Json::array();
-             for (int offer = 0; offer < 9'000; ++offer)
-                 store[key]["localData"]["giftData"].push_back({{"cost", 0}});
+             shortOffers(store, 9'000);
              // A member that the game drops only from the records that it writes, up to the bound.
              store["guest"] = sound[key];
              const std::size_t room = rt::LocalStore::kMostBytes - store.dump().size() - 64;
