@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "app/scene/SceneManager.h"
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
 #include "data/tables/Goods.h"
 #include "level/Table.h"
+#include "level/rescue/FailUseItemPanel.h"
+#include "level/rescue/GameRetrievePanel.h"
 #include "level/rescue/MovesPanel.h"
 #include "runtime/store/LocalStore.h"
 
@@ -76,6 +79,94 @@ TEST(StoredLevelTest, OutOfMovesComesBackToTheOfferAgain) {
     }
 }
 
+/// A rescue that a level waits on, reached with plain taps only, and whether its panel is the one on top.
+struct Rescue {
+    const char* what;
+    LevelDraft draft;
+    std::function<void(support::LevelPlayer&)> reach;
+    std::function<bool(support::GameHarness&)> waitForOffer;
+};
+
+template <class Panel>
+bool waitFor(support::GameHarness& game) {
+    return game.waitForPanel<Panel>() != nullptr;
+}
+
+std::vector<Rescue> rescues() {
+    constexpr std::array kStars{90'000, 91'000, 92'000};
+    const auto tapTopLeft = [](support::LevelPlayer& player) { player.play({0, 0}); };
+    return {
+        {"the moves offer", shortRefillLevel(), &support::LevelPlayer::playWithBot, &waitFor<MovesPanel>},
+        {"the offer to restore the lost blocks",
+         {.lines = tallMapUnder({1, 1}), .stars = kStars, .clearPercent = 95},
+         tapTopLeft,
+         &waitFor<GameRetrievePanel>},
+        {"the offer to restore the lost treasure",
+         {.lines = tallMapUnder({1, 1, 132}), .stars = kStars, .treasures = 1},
+         tapTopLeft,
+         &waitFor<GameRetrievePanel>},
+        {"the call for a booster on a stuck board",
+         {.lines = {{1, 1, 2, 4}}, .clearPercent = 75},
+         [](support::LevelPlayer& player) {
+             player.play({8, 0});
+         },
+         &waitFor<FailUseItemPanel>},
+    };
+}
+
+void hideAndShow(support::GameHarness& game) {
+    game.setActive(false);
+    game.setActive(true);
+}
+
+void leaveAndResume(const Rescue& rescue, void (*end)(support::GameHarness&), bool storedBefore) {
+    Table table(rescue.draft, {.maxLevel = 40, .gems = 50, .lives = 5}, kLevel);
+    if (storedBefore) hideAndShow(table.game);
+    rescue.reach(table.player);
+    ASSERT_TRUE(rescue.waitForOffer(table.game));
+    ASSERT_EQ(data::LastGameInfo::getStored() != nullptr, storedBefore);
+    const treasure::Snapshot left = Table::rules().getGameData();
+    const auto purse = std::tuple(Table::gems(), Table::lives());
+
+    end(table.game);
+    table.game.start();
+    table.game.toMap();
+    table.game.waitForLevel();
+    ASSERT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE) << "the level came back";
+    EXPECT_TRUE(rescue.waitForOffer(table.game)) << "the board is judged again";
+    EXPECT_EQ(std::tuple(Table::rules().getGameData().counters, Table::rules().getGameData().data),
+              std::tuple(left.counters, left.data));
+    EXPECT_EQ(std::tuple(Table::gems(), Table::lives()), purse) << "no life is taken for the run";
+}
+
+TEST(StoredLevelTest, ALevelLeftAtARescueComesBackThereWhetherOrNotItWasStoredBefore) {
+    // Closed, or sent away and then killed: a kill without either stores nothing.
+    for (const Rescue& rescue : rescues()) {
+        for (const auto& [how, end] : {kRunEnds[0], kRunEnds[2]}) {
+            for (const bool storedBefore : {false, true}) {
+                SCOPED_TRACE(testing::Message() << rescue.what << ", " << how
+                                                << (storedBefore ? ", stored before" : ", never stored"));
+                leaveAndResume(rescue, end, storedBefore);
+            }
+        }
+    }
+}
+
+TEST(StoredLevelTest, ALevelLostAtADeclinedRescueLeavesNoLevelToResume) {
+    for (const Rescue& rescue : rescues()) {
+        SCOPED_TRACE(rescue.what);
+        Table table(rescue.draft, {.maxLevel = 40, .gems = 50, .lives = 5}, kLevel);
+        rescue.reach(table.player);
+        ASSERT_TRUE(rescue.waitForOffer(table.game));
+        table.decline();
+        EXPECT_FALSE(table.player.waitForResult());
+        table.game.quit();
+        table.game.start();
+        table.game.toTitle();
+        EXPECT_FALSE(data::LastGameInfo::getSnapshot());
+    }
+}
+
 /// The writes of the store while `during` runs.
 int writesDuring(const std::function<void()>& during) {
     int writes = 0;
@@ -90,11 +181,6 @@ int writesDuring(const std::function<void()>& during) {
 
 bool hasEmptyCell(const treasure::CodeGrid& board) {
     return std::ranges::any_of(board, [](const auto& line) { return std::ranges::count(line, -1) > 0; });
-}
-
-void hideAndShow(support::GameHarness& game) {
-    game.setActive(false);
-    game.setActive(true);
 }
 
 /// Starts the bot's move and lets its turn run for a moment.
@@ -127,7 +213,7 @@ TEST(StoredLevelTest, AHideInTheMiddleOfATurnStoresTheBoardThatTheTurnSettlesOnI
              table.game.setActive(true);
          },
          1},
-        {"three hides in a move, which all find its cleared cells",
+        {"three hides in a move, the first of which plays its turn to the end",
          {},
          [](Table& table) {
              startMove(table);
@@ -137,6 +223,14 @@ TEST(StoredLevelTest, AHideInTheMiddleOfATurnStoresTheBoardThatTheTurnSettlesOnI
              }
          },
          1},
+        {"a store in the middle of a move, as when a turn outlasts what leaving gives it",
+         {},
+         [](Table& table) {
+             startMove(table);
+             app::SceneManager::getInstance().storeSnapshot();
+             ASSERT_TRUE(hasEmptyCell(data::LastGameInfo::getStored()->data));
+         },
+         2},
         {"a hide in a cube's blast",
          {},
          [](Table& table) {

@@ -60,7 +60,7 @@ public:
     void payWithSnapshot();
     /// Whether leaving now must store the board as it stands. A level in the save, or one with a payment
     /// held, must not come back older than its board, even an over one, which is judged again when it
-    /// comes back; any other level is stored only while it goes on.
+    /// comes back; any other level is stored only while it is undecided.
     bool storesOnLeaving();
     /// Notes that the save holds the board as it stands.
     void onSnapshotStored();
@@ -102,6 +102,9 @@ private:
     void onWindowClosed() override;
 
     bool isOver() const { return phase_ == Phase::Over; }
+    /// Whether the level goes on, or waits on a rescue, or will once its turn settles: it comes back
+    /// there, and is judged again.
+    bool isUndecided();
     /// Whether the gauge is full and its item could do something on this board.
     bool canGaugeHelp();
     void enter(Phase phase);
