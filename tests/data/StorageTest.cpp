@@ -270,7 +270,18 @@ TEST_F(StorageTest, AStoredPlayerKeyThatNamesNoRecordGoesOnWithTheOneRecordOrSay
          device},
         {"several records and no stored key", "", {"guest", "B-1"}, "a new player begins", ""},
     };
-    for (const auto& [what, storedKey, otherRecords, line, played] : cases) {
+    std::vector rows(std::begin(cases), std::end(cases));
+    // Whatever a key that names no record holds, the device's record is the player's when one is.
+    const std::pair<const char*, std::string> keysOfNoRecord[] = {
+        {"several records, one the device's, and a key of a space", " "},
+        {"several records, one the device's, and its key with a space after it", device + " "},
+        {"several records, one the device's, and a key of 10,000 letters", std::string(10'000, 'g')},
+        {"several records, one the device's, and a key of a line break and an escape", "A-中\n文\x1b[31mx"},
+        {"several records, one the device's, and another player's key", "ghost"},
+    };
+    for (const auto& [what, storedKey] : keysOfNoRecord)
+        rows.push_back({what, storedKey, {"guest", device}, "going on with the device's", device});
+    for (const auto& [what, storedKey, otherRecords, line, played] : rows) {
         rt::Json store = sound;
         store["currentID"] = storedKey;
         store["ADTime"] = 1.5e12;

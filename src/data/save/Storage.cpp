@@ -138,12 +138,17 @@ std::string newPlayer(const rt::Json& store, std::string key) {
     return key;
 }
 
-/// A stored key of one of the store's own members, beside several records: no record is ever written over
-/// such a member, so the device's identity names the player from now on, its record or a new one.
-std::string identityInPlaceOf(rt::Json& store, const std::string& stored, const std::string& identity) {
-    const std::optional<std::string> ofIdentity = recordOf(store, identity);
-    store[kCurrentIdKey] = ofIdentity.value_or(identity);
-    if (!ofIdentity) return newPlayer(store, identity);
+/// A stored key that names none of several records: the device's record is the player's from now on when one
+/// is the device's. Else a new player begins, under the key when it is a player's, else under the device's
+/// identity, since no record is ever written over one of the store's own members.
+std::string inPlaceOfLostKey(rt::Json& store, const std::string& stored, const std::string& identity,
+                             const std::optional<std::string>& ofIdentity) {
+    if (!ofIdentity) {
+        if (isPlayerKey(stored)) return newPlayer(store, stored);
+        store[kCurrentIdKey] = identity;
+        return newPlayer(store, identity);
+    }
+    store[kCurrentIdKey] = *ofIdentity;
     rt::log("[Storage] the stored player key {} names no record of the save; going on with the device's, {}",
             rt::clipped(stored), rt::clipped(*ofIdentity));
     return *ofIdentity;
@@ -157,7 +162,7 @@ std::string choosePlayerKey(rt::Json& store) {
     if (stored.empty() && ofIdentity) return *ofIdentity;
     if (!stored.empty() && !recordOf(store, stored)) {
         if (auto only = mendPlayerKey(store, stored, ofIdentity.has_value())) return *only;
-        return isPlayerKey(stored) ? newPlayer(store, stored) : identityInPlaceOf(store, stored, identity);
+        return inPlaceOfLostKey(store, stored, identity, ofIdentity);
     }
     const std::optional<std::string> found = stored.empty() ? onlyPlayerKey(store) : recordOf(store, stored);
     if (!found) return newPlayer(store, stored.empty() ? identity : stored);
