@@ -60,16 +60,12 @@ void offerToLeave(const rt::Alert& warning) {
 
 /// A second game would otherwise lose everything played in it without a word.
 void warnIfSaveIsTaken() {
-    if (!theSave().heldElsewhere()) return;
-    offerToLeave({"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续", "退出"});
+    if (theSave().heldElsewhere()) offerToLeave(Main::saveHeldElsewhereNotice());
 }
 
-/// Play goes on from memory when the save cannot be written, but not without the player knowing. The words
-/// hold for every cause: a full disk, a locked folder, or a save grown past what it may hold.
+/// Play goes on from memory when the save cannot be written, but not without the player knowing.
 void warnWhenSaveFails(const rt::Object* owner) {
-    theSave().whenUnwritable(rt::guard(owner, [] {
-        offerToLeave({"无法保存进度", "存档无法写入，\n从现在起进度不会被保存。", "继续", "退出"});
-    }));
+    theSave().whenUnwritable(rt::guard(owner, [] { offerToLeave(Main::saveUnwritableNotice()); }));
 }
 
 /// The file as the player finds it: from the installation's folder down, or by its name alone.
@@ -94,6 +90,14 @@ void initBackgroundAudio() {
 }
 
 }  // namespace
+
+rt::Alert Main::saveHeldElsewhereNotice() {
+    return {"游戏已在运行", "游戏已在另一个窗口中运行，\n这个窗口的进度不会被保存。", "继续", "退出"};
+}
+
+rt::Alert Main::saveUnwritableNotice() {
+    return {"无法保存进度", "存档没能写入，\n刚才的进度还没有保存。", "继续", "退出"};
+}
 
 Main& Main::instance() {
     return rt::scoped<Main>();

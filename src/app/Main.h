@@ -3,6 +3,7 @@
 #include "runtime/display/Sprite.h"
 
 namespace rt {
+struct Alert;
 class KeyEvent;
 class UrlMonitor;
 }  // namespace rt
@@ -17,6 +18,12 @@ class Main : public rt::Sprite {
 public:
     /// How long the start-up waits for the game server.
     static constexpr double kServerWaitSeconds = 3;
+
+    /// What the player is told when a second game holds the save, and when a write of the save fails. The
+    /// words of the second hold for every cause (a full disk, a locked folder, a save grown past what it
+    /// may hold) and speak of what was not written, not of what never will be: a later write may land.
+    static rt::Alert saveHeldElsewhereNotice();
+    static rt::Alert saveUnwritableNotice();
 
     static Main& instance();
     static rt::Sprite& gameRoot() { return instance(); }

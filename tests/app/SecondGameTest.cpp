@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "app/Main.h"
 #include "data/DataManager.h"
 #include "data/save/Storage.h"
 #include "runtime/core/Application.h"
@@ -13,6 +14,9 @@ TEST(SecondGame, SaysThatItSavesNothingAndOffersToLeave) {
     support::GameHarness game({}, {.startAtOnce = false});
     const rt::LocalStore firstGame(game.folders().storage / "Quillmarsh1.save");
     game.start();
+    const rt::Alert* shown = rt::Alerts::getInstance().showing();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->message, app::Main::saveHeldElsewhereNotice().message);
     game.answerAlert(true);
     EXPECT_TRUE(rt::Application::getInstance().exitRequested());
     EXPECT_FALSE(rt::fileExists(firstGame.file()));
@@ -50,17 +54,27 @@ TEST(UnwritableSave, SaysSoOnceOnStandardErrorAndOnScreenAndPlayGoesOnFromMemory
     EXPECT_FALSE(rt::Application::getInstance().exitRequested());
 }
 
-TEST(UnwritableSave, IsToldOfInWordsThatHoldForEveryCauseAlsoTheStoresBound) {
+TEST(UnwritableSave, IsToldOfInWordsThatHoldForEveryCauseAlsoTheStoresBoundAndALaterWriteThatLands) {
     support::GameHarness game;
     game.toMap();
-    data::Storage::loadUserdata().nk.append(rt::LocalStore::kMostBytes, 'x');
+    std::string& filler = data::Storage::loadUserdata().nk;
+    filler.append(rt::LocalStore::kMostBytes, 'x');
     data::user().setCash(5);
     game.frames(30);
     const rt::Alert* shown = rt::Alerts::getInstance().showing();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->title, "无法保存进度");
     // Neither the disk nor the folder is at fault here: the save has grown past what it may hold.
-    EXPECT_EQ(shown->message, "存档无法写入，\n从现在起进度不会被保存。");
+    const rt::Alert notice = app::Main::saveUnwritableNotice();
+    EXPECT_EQ(std::tie(shown->title, shown->message), std::tie(notice.title, notice.message));
+
+    // Back within its bound, the next write lands, and the words on the screen are still true.
+    filler.clear();
+    data::user().setCash(6);
+    game.frames(30);
+    EXPECT_TRUE(rt::LocalStore::getLocal("Quillmarsh1").flush()) << "the disk holds the game";
+    ASSERT_EQ(rt::Alerts::getInstance().showing(), shown);
+    for (const char* never : {"从现在起", "不会"})
+        EXPECT_THAT(shown->message, testing::Not(testing::HasSubstr(never))) << "a later write landed";
 }
 
 TEST(UnwritableSave, RefusedAtTheEndSaysOnStandardErrorThatWhatWasNotWrittenIsLost) {
