@@ -239,7 +239,7 @@ TEST_F(LocalStoreTest, AWriteThatFailsOnStandardErrorSaysWhatIsLostAtTheLastWrit
     const struct {
         bool last;
         const char* told;
-    } cases[] = {{false, "; play goes on, but is not kept\n"},
+    } cases[] = {{false, "; play goes on, and what was not written is lost unless a later write lands\n"},
                  {true, "; the game is ending, and what was not written is lost\n"}};
     for (const auto& [last, told] : cases) {
         LocalStore store(file);

@@ -220,9 +220,9 @@ void LocalStore::noteFailure(const std::string& reason) {
     const std::string line = fmt::format("[LocalStore] cannot write {}: {}", file_.string(), reason);
     logLine(line);
     if (std::exchange(unwritable_, true)) return;
-    std::fprintf(
-        stderr, "%s; %s\n", line.c_str(),
-        ending_ ? "the game is ending, and what was not written is lost" : "play goes on, but is not kept");
+    std::fprintf(stderr, "%s; %s\n", line.c_str(),
+                 ending_ ? "the game is ending, and what was not written is lost"
+                         : "play goes on, and what was not written is lost unless a later write lands");
     if (tellUnwritable_) tellUnwritable_();
 }
 
