@@ -165,7 +165,8 @@ TEST(Picture, AHeaderThatClaimsMorePixelsThanAPictureMayHaveIsRefusedWithItsSize
                     EXPECT_LT(outcome.peakKilobytes, kMostKilobytes);
                 }
             }
-            EXPECT_EQ(claimedSize(bytes).value_or(PictureSize{}).width, size.width);
+            const PictureSize claimed = claimedSize(bytes).value_or(PictureSize{});
+            EXPECT_EQ(std::tie(claimed.width, claimed.height), std::tie(size.width, size.height));
             if (!refused) {
                 EXPECT_FALSE(tooLargeClaim(bytes));
                 continue;
@@ -194,6 +195,42 @@ TEST(Picture, AShippedPictureTakesTheWholeSizeOfItsHeaderAndOneTooLargeIsNone) {
         EXPECT_EQ(texture ? std::pair(texture->width(), texture->height()) : std::pair(0.0, 0.0), made);
     }
     EXPECT_TRUE(harness.logged("embedded/made.png claims 70000 × 3 pixels"));
+}
+
+/// A BMP of the oldest form, whose information header has 16-bit sides and no more.
+std::string oldestBmp(std::uint32_t width, std::uint32_t height) {
+    std::string bytes(26, '\0');
+    bytes.replace(0, 2, "BM");
+    putLittleEndian32(bytes, 14, 12);
+    putLittleEndian16(bytes, 18, width);
+    putLittleEndian16(bytes, 20, height);
+    return bytes;
+}
+
+TEST(Picture, ABmpTellsBothOfItsSidesInEveryFormOfItsHeader) {
+    const std::string small = encode(Bitmap(5, 3, 0xFF336699), Format::Bmp);
+    const auto topDown = [](std::int32_t height) { return static_cast<std::uint32_t>(height); };
+    const struct {
+        const char* what;
+        std::string bytes;
+        PictureSize size;
+    } cases[] = {
+        {"a width past 16 bits", claiming(small, "bmp", {70'000, 3}), {70'000, 3}},
+        {"a height of 65536", claiming(small, "bmp", {5, 65'536}), {5, 65'536}},
+        {"rows that run top down", claiming(small, "bmp", {5, static_cast<int>(topDown(-3))}), {5, 3}},
+        {"as many rows past 16 bits that run top down",
+         claiming(small, "bmp", {5, static_cast<int>(topDown(-70'000))}),
+         {5, 70'000}},
+        {"the oldest header", oldestBmp(300, 200), {300, 200}},
+        {"the oldest header, at its largest", oldestBmp(65'535, 65'535), {65'535, 65'535}},
+    };
+    for (const auto& [what, bytes, size] : cases) {
+        SCOPED_TRACE(what);
+        const PictureSize claimed = claimedSize(bytes).value_or(PictureSize{});
+        EXPECT_EQ(std::tie(claimed.width, claimed.height), std::tie(size.width, size.height));
+        EXPECT_EQ(tooLargeClaim(bytes).has_value(), isTooLarge(size));
+    }
+    EXPECT_EQ(Bitmap::decode(cases[2].bytes).value_or(Bitmap()).height(), 3) << "a top-down BMP is read";
 }
 
 }  // namespace

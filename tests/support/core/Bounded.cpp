@@ -36,7 +36,7 @@ std::optional<std::string> resultWithin(unsigned seconds, const std::function<st
         outcome->result = std::move(result);
         outcome->done = true;
         outcome->ended.notify_all();
-    }).detach();  // one that blocks is left where it is; the test has failed by then
+    }).detach();  // one that blocks ends with the test program, below
     std::unique_lock hold(outcome->lock);
     if (!outcome->ended.wait_for(hold, std::chrono::seconds(seconds), [&] { return outcome->done; })) {
         // The worker would run on into what the test and its harness tear down, so nothing more may run.
