@@ -36,8 +36,19 @@ protected:
     }
     Json reopened() const { return LocalStore(file).data(); }
 
+    /// Lets the game make no file in the storage folder, or lets it again.
+    void setFolderWritable(bool writable) const {
+        using std::filesystem::perms;
+        std::filesystem::permissions(file.parent_path(),
+                                     writable ? perms::owner_all : perms::owner_read | perms::owner_exec);
+    }
+    void TearDown() override {
+        if (std::filesystem::exists(file.parent_path())) setFolderWritable(true);
+    }
+
     support::Harness harness;
     const rt::Path file = rt::storagePath("game.save");
+    const rt::Path lockFile = file.string() + ".lock";
 };
 
 TEST_F(LocalStoreTest, KeepsTypesAndOrderAcrossRuns) {
@@ -158,6 +169,20 @@ TEST_F(LocalStoreTest, ALockThatCannotBeOpenedIsMadeAnewWithOneLineAndStillKeeps
     first.data() = state(2);
     EXPECT_TRUE(first.flush());
     EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsStillRead) {
+    save(state(1));
+    std::filesystem::remove(lockFile);
+    setFolderWritable(false);
+    const support::WithoutOverride asAPlayer;
+    harness.log().clear();
+
+    LocalStore store(file);
+    EXPECT_FALSE(store.heldElsewhere());
+    EXPECT_EQ(store.data(), state(1));
+    EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot open " + lockFile.string() +
+                                           " (Permission denied); a second game is not kept out"));
 }
 
 TEST_F(LocalStoreTest, AGameThatComesWhileAnotherSetsAStrayLockAsideIsToldThatTheStoreIsHeld) {

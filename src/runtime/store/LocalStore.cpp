@@ -29,8 +29,11 @@ Path withSuffix(Path file, std::string_view suffix) {
     return file += suffix;
 }
 
-int openLock(const Path& file) {
-    return ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+/// The lock at `file`, opened or made; when it cannot be, `why` holds the reason.
+int openLock(const Path& file, int& why) {
+    const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    why = errno;
+    return opened;
 }
 
 /// Whether the open file is the one at `name`, not one that has been renamed or replaced.
@@ -132,19 +135,20 @@ void LocalStore::lock() {
 bool LocalStore::takeLock(const Path& lockFile) {
     if (const std::string cleared = clearForWriting(lockFile); !cleared.empty())
         log("[LocalStore] {}", cleared);
-    lock_.reset(openLock(lockFile));
-    if (!lock_.isOpen() && errno == EACCES && fileKind(lockFile) == FileKind::Regular) {
-        const std::string why = std::strerror(errno);
+    // The reason is kept from the open itself: asking what stands at the name may change errno.
+    int why = 0;
+    lock_.reset(openLock(lockFile, why));
+    if (!lock_.isOpen() && why == EACCES && fileKind(lockFile) == FileKind::Regular) {
         std::error_code error;
         if (const auto aside = moveAside(lockFile, "aside", error)) {
-            log("[LocalStore] {} cannot be opened ({}) and is kept as {}", lockFile.string(), why,
-                aside->filename().string());
+            log("[LocalStore] {} cannot be opened ({}) and is kept as {}", lockFile.string(),
+                std::strerror(why), aside->filename().string());
         }
-        lock_.reset(openLock(lockFile));
+        lock_.reset(openLock(lockFile, why));
     }
     if (!lock_.isOpen()) {
         log("[LocalStore] cannot open {} ({}); a second game is not kept out", lockFile.string(),
-            std::strerror(errno));
+            std::strerror(why));
         return false;
     }
     heldElsewhere_ = ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
