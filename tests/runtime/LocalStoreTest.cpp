@@ -185,6 +185,50 @@ TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsSt
                                            " (Permission denied); a second game is not kept out"));
 }
 
+TEST_F(LocalStoreTest, ALockFoundHeldButMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
+    save(state(1));
+    const FileDescriptor other(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+    const support::WithoutOverride asAPlayer;
+    int attempts = 0;
+    // The holder's lock goes elsewhere, and no new one can be made in its place.
+    LocalStore::interceptLocking([&] {
+        if (++attempts > 1) return;
+        std::filesystem::rename(lockFile, lockFile.string() + ".moved");
+        setFolderWritable(false);
+    });
+    harness.log().clear();
+    LocalStore store(file);
+    LocalStore::interceptLocking({});
+
+    EXPECT_EQ(attempts, 1);
+    EXPECT_FALSE(store.heldElsewhere()) << "what the first attempt found is no answer for the second";
+    EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot open " + lockFile.string() +
+                                           " (Permission denied); a second game is not kept out"));
+    setFolderWritable(true);
+    store.data() = state(2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) {
+    save(state(1));
+    int moved = 0;
+    LocalStore::interceptLocking(
+        [&] { std::filesystem::rename(lockFile, lockFile.string() + ".moved" + std::to_string(++moved)); });
+    harness.log().clear();
+    LocalStore store(file);
+    LocalStore::interceptLocking({});
+
+    EXPECT_EQ(moved, 3);
+    EXPECT_FALSE(store.heldElsewhere());
+    EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] " + lockFile.string() +
+                                           " was moved away while it was taken, at each of three tries; "
+                                           "a second game may not be kept out"));
+    store.data() = state(2);
+    EXPECT_TRUE(store.flush());
+}
+
 TEST_F(LocalStoreTest, AGameThatComesWhileAnotherSetsAStrayLockAsideIsToldThatTheStoreIsHeld) {
     save(state(1));
     const rt::Path lock = file.string() + ".lock";
