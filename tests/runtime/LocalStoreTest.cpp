@@ -4,13 +4,19 @@
 #include <gmock/gmock.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "runtime/store/AsyncWriter.h"
 #include "runtime/store/FileDescriptor.h"
@@ -36,8 +42,19 @@ protected:
     }
     Json reopened() const { return LocalStore(file).data(); }
 
+    /// Lets the game make no file in the storage folder, or lets it again.
+    void setFolderWritable(bool writable) const {
+        using std::filesystem::perms;
+        std::filesystem::permissions(file.parent_path(),
+                                     writable ? perms::owner_all : perms::owner_read | perms::owner_exec);
+    }
+    void TearDown() override {
+        if (std::filesystem::exists(file.parent_path())) setFolderWritable(true);
+    }
+
     support::Harness harness;
     const rt::Path file = rt::storagePath("game.save");
+    const rt::Path lockFile = file.string() + ".lock";
 };
 
 TEST_F(LocalStoreTest, KeepsTypesAndOrderAcrossRuns) {
@@ -160,6 +177,64 @@ TEST_F(LocalStoreTest, ALockThatCannotBeOpenedIsMadeAnewWithOneLineAndStillKeeps
     EXPECT_EQ(reopened(), state(2));
 }
 
+TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsStillRead) {
+    save(state(1));
+    std::filesystem::remove(lockFile);
+    setFolderWritable(false);
+    const support::WithoutOverride asAPlayer;
+    harness.log().clear();
+
+    LocalStore store(file);
+    EXPECT_FALSE(store.heldElsewhere());
+    EXPECT_EQ(store.data(), state(1));
+    EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot open " + lockFile.string() +
+                                           " (Permission denied); a second game is not kept out"));
+}
+
+TEST_F(LocalStoreTest, ALockFoundHeldButMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
+    save(state(1));
+    const FileDescriptor other(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+    const support::WithoutOverride asAPlayer;
+    int attempts = 0;
+    // The holder's lock goes elsewhere, and no new one can be made in its place.
+    LocalStore::interceptLocking([&] {
+        if (++attempts > 1) return;
+        std::filesystem::rename(lockFile, lockFile.string() + ".moved");
+        setFolderWritable(false);
+    });
+    harness.log().clear();
+    LocalStore store(file);
+    LocalStore::interceptLocking({});
+
+    EXPECT_EQ(attempts, 1);
+    EXPECT_FALSE(store.heldElsewhere()) << "what the first attempt found is no answer for the second";
+    EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot open " + lockFile.string() +
+                                           " (Permission denied); a second game is not kept out"));
+    setFolderWritable(true);
+    store.data() = state(2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) {
+    save(state(1));
+    int moved = 0;
+    LocalStore::interceptLocking(
+        [&] { std::filesystem::rename(lockFile, lockFile.string() + ".moved" + std::to_string(++moved)); });
+    harness.log().clear();
+    LocalStore store(file);
+    LocalStore::interceptLocking({});
+
+    EXPECT_EQ(moved, 3);
+    EXPECT_FALSE(store.heldElsewhere());
+    EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] " + lockFile.string() +
+                                           " was moved away while it was taken, at each of three tries; "
+                                           "a second game may not be kept out"));
+    store.data() = state(2);
+    EXPECT_TRUE(store.flush());
+}
+
 TEST_F(LocalStoreTest, AGameThatComesWhileAnotherSetsAStrayLockAsideIsToldThatTheStoreIsHeld) {
     save(state(1));
     const rt::Path lock = file.string() + ".lock";
@@ -175,6 +250,141 @@ TEST_F(LocalStoreTest, AGameThatComesWhileAnotherSetsAStrayLockAsideIsToldThatTh
     ASSERT_EQ(::flock(taken.get(), LOCK_EX | LOCK_NB), 0) << "the game that came took the lock first";
     ::flock(folder.get(), LOCK_UN);
     EXPECT_TRUE(comer.get());
+}
+
+/// Games started together, each in a process of its own, as a player may start them. They meet in memory
+/// that they all share.
+class GamesTogether {
+public:
+    static constexpr int kGames = 4;
+    static constexpr int kUnanswered = -1;
+
+    GamesTogether()
+        : meeting_(static_cast<Meeting*>(
+              ::mmap(nullptr, sizeof(Meeting), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+        if (meeting_ == MAP_FAILED) throw std::runtime_error("no memory to share");
+        new (meeting_) Meeting{};
+    }
+    ~GamesTogether() { ::munmap(meeting_, sizeof(Meeting)); }
+    GamesTogether(const GamesTogether&) = delete;
+    GamesTogether& operator=(const GamesTogether&) = delete;
+
+    /// Starts the games, which open the store at once. Each one's answer: 1 when it holds the store, 0 when
+    /// it is told that another does, or `kUnanswered`, also for one that is still running when the others
+    /// have long given up.
+    std::vector<int> open(const rt::Path& file) {
+        meeting_->arrived = 0;
+        meeting_->decided = 0;
+        std::vector<pid_t> games(kGames);
+        for (pid_t& game : games) {
+            game = fork();
+            if (game == 0) {
+                try {
+                    _exit(play(file));
+                } catch (...) {
+                    _exit(kLate);
+                }
+            }
+        }
+        std::vector<int> answers;
+        const auto until = std::chrono::steady_clock::now() + 2 * kLongestWait;
+        for (const pid_t game : games) answers.push_back(answerOf(game, until));
+        return answers;
+    }
+
+private:
+    static constexpr auto kLongestWait = std::chrono::seconds(5);
+    static constexpr int kLate = 2;
+
+    struct Meeting {
+        std::atomic<int> arrived;
+        std::atomic<int> decided;
+    };
+    static_assert(std::atomic<int>::is_always_lock_free, "shared between processes");
+
+    /// In a game's process: opens the store when all have arrived, and keeps it open until all have decided.
+    /// The code to exit with.
+    int play(const rt::Path& file) {
+        const auto until = std::chrono::steady_clock::now() + kLongestWait;
+        if (!meet(meeting_->arrived, until, true)) return kLate;
+        const LocalStore store(file);
+        const int holds = !store.heldElsewhere();
+        return meet(meeting_->decided, until, false) ? holds : kLate;
+    }
+
+    /// Spins when all must go on at once, and otherwise sleeps between looks.
+    static bool meet(std::atomic<int>& count, std::chrono::steady_clock::time_point until, bool spin) {
+        ++count;
+        while (count < kGames) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            if (!spin) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return true;
+    }
+
+    static int answerOf(pid_t game, std::chrono::steady_clock::time_point until) {
+        if (game < 0) return kUnanswered;
+        int status = 0;
+        while (waitpid(game, &status, WNOHANG) != game) {
+            if (std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            ::kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            return kUnanswered;
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) < kLate ? WEXITSTATUS(status) : kUnanswered;
+    }
+
+    Meeting* meeting_;
+};
+
+TEST_F(LocalStoreTest, OfGamesStartedTogetherOneAloneHoldsTheStoreWhateverStandsAtTheLocksName) {
+    constexpr int kRounds = 40;
+    namespace fs = std::filesystem;
+    const rt::Path elsewhere = rt::storagePath("elsewhere");
+    support::writeFile(elsewhere, "");
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"no lock", [] {}},
+        {"a lock that a game left", [&] { support::writeFile(lockFile, ""); }},
+        {"a link to nowhere", [&] { fs::create_symlink(file.string() + ".nowhere", lockFile); }},
+        {"a link to a file", [&] { fs::create_symlink(elsewhere, lockFile); }},
+        {"a folder", [&] { fs::create_directory(lockFile); }},
+        {"a lock of mode 000",
+         [&] {
+             support::writeFile(lockFile, "");
+             fs::permissions(lockFile, fs::perms::none);
+         }},
+    };
+    const auto clearLocks = [&] {
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(lockFile.filename().string()))
+                fs::remove_all(entry.path());
+    };
+    const support::WithoutOverride asAPlayer;  // also in the games forked from here
+    GamesTogether games;
+    for (const auto& [what, plant] : cases) {
+        int manyHolders = 0, noHolder = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            clearLocks();
+            plant();
+            const std::vector<int> answers = games.open(file);
+            // A game that hangs once would hang in every round.
+            ASSERT_EQ(std::ranges::count(answers, GamesTogether::kUnanswered), 0)
+                << "over " << what << ", a game did not answer";
+            const auto holders = std::ranges::count(answers, 1);
+            manyHolders += holders > 1;
+            noHolder += holders == 0;
+        }
+        EXPECT_EQ(manyHolders + noHolder, 0)
+            << "over " << what << ", of " << kRounds << " rounds " << manyHolders
+            << " had more than one holder and " << noHolder << " none";
+    }
+    clearLocks();
 }
 
 TEST_F(LocalStoreTest, ALinkSwappedInAfterTheKindOfTheFileWasAskedIsNeverFollowed) {

@@ -25,12 +25,19 @@ struct OpenStores {
     std::map<std::string, LocalStore> byName;
 };
 
+struct LockingHook {
+    Callback beforeNameCheck;
+};
+
 Path withSuffix(Path file, std::string_view suffix) {
     return file += suffix;
 }
 
-int openLock(const Path& file) {
-    return ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+/// The lock at `file`, opened or made; when it cannot be, `why` holds the reason.
+int openLock(const Path& file, int& why) {
+    const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    why = errno;
+    return opened;
 }
 
 /// Whether the open file is the one at `name`, not one that has been renamed or replaced.
@@ -73,6 +80,10 @@ LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSou
         if (!isSound(store.data())) store.open();
     }
     return store;
+}
+
+void LocalStore::interceptLocking(Callback beforeNameCheck) {
+    scoped<LockingHook>().beforeNameCheck = std::move(beforeNameCheck);
 }
 
 LocalStore::LocalStore(Path file, Soundness isSound)
@@ -120,40 +131,54 @@ void LocalStore::lock() {
     if (!folder.held())
         log("[LocalStore] {} cannot be held against other games; the lock is taken without it",
             file_.parent_path().string());
-    // A lock renamed between its open and now stands at no name, and would keep no other game out.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!takeLock(lockFile)) return;
-        if (standsAt(lock_.get(), lockFile)) break;
-    }
+    heldElsewhere_ = takeLockAtItsName(lockFile) == Attempt::HeldElsewhere;
     if (heldElsewhere_)
         log("[LocalStore] {} is open in another game; this one saves nothing", file_.string());
 }
 
-bool LocalStore::takeLock(const Path& lockFile) {
+LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
+    constexpr int kTries = 3;
+    // A lock renamed between its open and the look at its name stands at no name, and would keep no other
+    // game out. Each try is judged alone: what an earlier one found was of a lock that has gone.
+    const LockingHook* hook = findScoped<LockingHook>();
+    Attempt attempt = Attempt::Unopened;
+    for (int tried = 0; tried < kTries; ++tried) {
+        attempt = takeLock(lockFile);
+        if (attempt == Attempt::Unopened) return attempt;
+        if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
+        if (standsAt(lock_.get(), lockFile)) return attempt;
+    }
+    log("[LocalStore] {} was moved away while it was taken, at each of three tries; a second game may not be "
+        "kept out",
+        lockFile.string());
+    return attempt;
+}
+
+LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
     if (const std::string cleared = clearForWriting(lockFile); !cleared.empty())
         log("[LocalStore] {}", cleared);
-    lock_.reset(openLock(lockFile));
-    if (!lock_.isOpen() && errno == EACCES && fileKind(lockFile) == FileKind::Regular) {
-        const std::string why = std::strerror(errno);
+    // The reason is kept from the open itself: asking what stands at the name may change errno.
+    int why = 0;
+    lock_.reset(openLock(lockFile, why));
+    if (!lock_.isOpen() && why == EACCES && fileKind(lockFile) == FileKind::Regular) {
         std::error_code error;
         if (const auto aside = moveAside(lockFile, "aside", error)) {
-            log("[LocalStore] {} cannot be opened ({}) and is kept as {}", lockFile.string(), why,
-                aside->filename().string());
+            log("[LocalStore] {} cannot be opened ({}) and is kept as {}", lockFile.string(),
+                std::strerror(why), aside->filename().string());
         }
-        lock_.reset(openLock(lockFile));
+        lock_.reset(openLock(lockFile, why));
     }
     if (!lock_.isOpen()) {
         log("[LocalStore] cannot open {} ({}); a second game is not kept out", lockFile.string(),
-            std::strerror(errno));
-        return false;
+            std::strerror(why));
+        return Attempt::Unopened;
     }
-    heldElsewhere_ = ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return Attempt::HeldElsewhere;
     // One that only a right to override modes could open is opened to its owner, so that a game without
     // that right is told the store is held rather than setting the lock aside.
     struct stat status {};
-    if (!heldElsewhere_ && ::fstat(lock_.get(), &status) == 0 && (status.st_mode & 0600) != 0600)
-        ::fchmod(lock_.get(), 0600);
-    return true;
+    if (::fstat(lock_.get(), &status) == 0 && (status.st_mode & 0600) != 0600) ::fchmod(lock_.get(), 0600);
+    return Attempt::Taken;
 }
 
 LocalStore::Found LocalStore::load(const Path& file) {

@@ -58,14 +58,25 @@ public:
         options_.allowStep = std::move(allowStep);
     }
 
+    /// Runs in each attempt to take the lock, after the lock is opened and taken and before it is found at
+    /// its name: where a test moves the lock away, as another program may at that moment. It applies to every
+    /// store made in this run from now on, until it is set again; empty, nothing runs.
+    static void interceptLocking(Callback beforeNameCheck);
+
 private:
     enum class Found { Nothing, Sound, Damage };
 
+    /// How one attempt to take the lock ended.
+    enum class Attempt { Unopened, Taken, HeldElsewhere };
+
     void open();
     void lock();
+    /// Takes the lock again while what was opened has been moved from its name, a few times at most. The
+    /// last attempt's outcome.
+    Attempt takeLockAtItsName(const Path& lockFile);
     /// Opens the lock at its name, setting aside what stands there and cannot be opened, and tries to take
-    /// it. False when nothing could be opened there.
-    bool takeLock(const Path& lockFile);
+    /// it.
+    Attempt takeLock(const Path& lockFile);
     Found load(const Path& file);
     /// What became of the file, for the log.
     std::string setAside(const Path& file);
