@@ -118,7 +118,7 @@ void keepDeviceIdOf(const std::string& key, bool onlyRecord) {
 /// and named by it from now on. Nothing when there are several records, since which one is the player's
 /// cannot be told.
 std::optional<std::string> mendPlayerKey(rt::Json& store, const std::string& stored, bool deviceNamesOne) {
-    const std::optional<std::string> only = onlyPlayerKey(store);
+    std::optional<std::string> only = onlyPlayerKey(store);
     if (!only) return std::nullopt;
     store[kCurrentIdKey] = *only;
     const bool mended = !deviceNamesOne && deviceTakesIdOf(*only);
