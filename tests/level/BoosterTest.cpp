@@ -24,7 +24,7 @@ LevelDraft mixedBoard() {
     return {.lines = {{133, 257, 8, 131, 4, 8, 2, 2, 2},
                       {16, 4, 16, 8, 16, 4, 1, 1, 1},
                       {4, 16, 8, 4, 8, 16, 2, 2, 2}},
-            .stars = {90'000, 91'000, 92'000}};
+            .stars = kOutOfReach};
 }
 
 bool isPicked() {

@@ -130,13 +130,11 @@ TEST(KeptResultTest, TheDialogShowsTheStoredWinAndItsLifeLandsOnce) {
 
 /// With pairs enough to stay playable, on a level that drops nothing new.
 LevelDraft boardForBoosters() {
-    return {.lines = {{16, 4, 16, 8, 16, 4, 1, 1, 1}, {4, 16, 8, 4, 8, 16, 2, 2, 2}},
-            .stars = {90'000, 91'000, 92'000}};
+    return {.lines = {{16, 4, 16, 8, 16, 4, 1, 1, 1}, {4, 16, 8, 4, 8, 16, 2, 2, 2}}, .stars = kOutOfReach};
 }
 
 TEST(KeptResultTest, WhatIsPaidInALevelComesBackWithItAfterAKill) {
     using namespace data::GoodsId;
-    constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
     const auto useBooster = [](int id, treasure::Cell cell = {7, 1}) {
         return [id, cell](Table& table) {
             table.player.tapBooster(id);

@@ -115,7 +115,6 @@ TEST(LevelEndTest, AWorseWinKeepsTheRecord) {
 }
 
 TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
-    constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
     LevelDraft noTreasure = refillLevel(1, {40, 3000, 4000});
     noTreasure.lines[0][8] = treasure::PetType;
     noTreasure.treasures = 1;
@@ -184,7 +183,7 @@ TEST(LevelEndTest, QuittingWinsWithEveryGoalTicked) {
 }
 
 TEST(LevelEndTest, TheQuitReasonCoversItsOwnLevelOnly) {
-    Table table({.lines = {{1, 1, 2}}, .stars = {90'000, 91'000, 92'000}});
+    Table table({.lines = {{1, 1, 2}}, .stars = kOutOfReach});
     table.openQuitDialog();
     table.confirmQuit();
     EXPECT_FALSE(table.player.waitForResult());

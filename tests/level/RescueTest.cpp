@@ -26,22 +26,9 @@ struct Offer {
 };
 
 std::vector<Offer> offers() {
-    constexpr std::array kStars{90'000, 91'000, 92'000};
-    return {{"步数用完", refillLevel(1, kStars), {8, 0}, "购买", 3, 3, "5"},
-            {"目标丢失",
-             {.lines = tallMapUnder({1, 1}), .stars = kStars, .clearPercent = 95},
-             {0, 0},
-             "恢复",
-             5,
-             8,
-             "10%/95%"},
-            {"宝藏丢失",
-             {.lines = tallMapUnder({1, 1, 132}), .stars = kStars, .treasures = 1},
-             {0, 0},
-             "恢复",
-             5,
-             7,
-             "1/1"}};
+    return {{"步数用完", refillLevel(1, kOutOfReach), {8, 0}, "购买", 3, 3, "5"},
+            {"目标丢失", losesBlocks(), {0, 0}, "恢复", 5, 8, "10%/95%"},
+            {"宝藏丢失", losesTreasure(), {0, 0}, "恢复", 5, 7, "1/1"}};
 }
 
 void reach(Table& table, const Offer& offer) {
@@ -123,11 +110,6 @@ TEST(RescueTest, GoodsThatTheDataFileLacksAreNotOffered) {
     EXPECT_EQ(ItemBar::getInstance().getItemsNum(), 2);
     player.play({8, 0});
     EXPECT_FALSE(player.waitForResult());
-}
-
-/// Stuck after one tap, and one block short of its goal.
-LevelDraft stuckBoard() {
-    return {.lines = {{1, 1, 2, 4}}, .clearPercent = 75};
 }
 
 TEST(RescueTest, ABoosterFreesAStuckBoard) {

@@ -17,7 +17,7 @@ namespace {
 
 /// Moves enough for a few turns, and stars out of reach, so that the level ends only at the moves offer.
 LevelDraft shortRefillLevel() {
-    return refillLevel(6, {90'000, 91'000, 92'000});
+    return refillLevel(6, kOutOfReach);
 }
 
 /// The level's own, at home on level 40, with a hammer bought and used, which stores the level.
@@ -93,20 +93,12 @@ bool waitFor(support::GameHarness& game) {
 }
 
 std::vector<Rescue> rescues() {
-    constexpr std::array kStars{90'000, 91'000, 92'000};
     const auto tapTopLeft = [](support::LevelPlayer& player) { player.play({0, 0}); };
     return {
         {"the moves offer", shortRefillLevel(), &support::LevelPlayer::playWithBot, &waitFor<MovesPanel>},
-        {"the offer to restore the lost blocks",
-         {.lines = tallMapUnder({1, 1}), .stars = kStars, .clearPercent = 95},
-         tapTopLeft,
-         &waitFor<GameRetrievePanel>},
-        {"the offer to restore the lost treasure",
-         {.lines = tallMapUnder({1, 1, 132}), .stars = kStars, .treasures = 1},
-         tapTopLeft,
-         &waitFor<GameRetrievePanel>},
-        {"the call for a booster on a stuck board",
-         {.lines = {{1, 1, 2, 4}}, .clearPercent = 75},
+        {"the offer to restore the lost blocks", losesBlocks(), tapTopLeft, &waitFor<GameRetrievePanel>},
+        {"the offer to restore the lost treasure", losesTreasure(), tapTopLeft, &waitFor<GameRetrievePanel>},
+        {"the call for a booster on a stuck board", stuckBoard(),
          [](support::LevelPlayer& player) {
              player.play({8, 0});
          },

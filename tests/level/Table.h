@@ -55,6 +55,23 @@ inline LevelDraft refillLevel(int moves, std::array<int, 3> stars) {
     return {.lines = chequered(8) + Lines{{1, 1, 16, 2, 2, 16, 1, 16, 1}}, .stars = stars, .moves = moves};
 }
 
+/// Star marks out of reach, so that a level ends only at a rescue.
+inline constexpr std::array kOutOfReach{90'000, 91'000, 92'000};
+
+/// Levels that the first tap at their top left brings to the offer of a restore, of lost blocks or of the
+/// lost treasure.
+inline LevelDraft losesBlocks() {
+    return {.lines = tallMapUnder({1, 1}), .stars = kOutOfReach, .clearPercent = 95};
+}
+inline LevelDraft losesTreasure() {
+    return {.lines = tallMapUnder({1, 1, 132}), .stars = kOutOfReach, .treasures = 1};
+}
+
+/// Stuck after one tap at the bottom left, and one block short of its goal.
+inline LevelDraft stuckBoard() {
+    return {.lines = {{1, 1, 2, 4}}, .clearPercent = 75};
+}
+
 /// The ways in which a run ends inside a level.
 inline constexpr struct {
     const char* how;

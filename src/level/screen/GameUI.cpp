@@ -98,25 +98,6 @@ bool GameUI::storesOnLeaving() {
     return payment_ || data::LastGameInfo::getStored() || isUndecided();
 }
 
-bool GameUI::isUndecided() {
-    using treasure::GameStateType;
-    if (isDecided()) return false;
-    // A verdict not yet reported is the one that the board gives now, as when a turn outlasts leaving.
-    switch (pendingResult_ == GameStateType::Normal ? Game().CheckGameOver() : pendingResult_) {
-        case GameStateType::Normal:
-        case GameStateType::NoMoveFewScore:
-        case GameStateType::NoMove:
-        case GameStateType::NotEnoughScore:
-        case GameStateType::NotEnoughSavePet:
-        case GameStateType::NotEnoughClearBlock:
-        case GameStateType::TooManyBlockLeft:
-        case GameStateType::TooManyPetLeft:
-            return true;  // going on, or waiting on a rescue that the player may still take
-        default:
-            return false;
-    }
-}
-
 void GameUI::onSnapshotStored() {
     // A board stored while its turn still runs, as when a turn outlasts what leaving gives it, is stored
     // again once the turn settles: a resume must not draw anew what the screen has shown falling in.

@@ -16,22 +16,53 @@ namespace level {
 using app::PanelManager;
 using treasure::GameStateType;
 
+namespace {
+
+enum class Rescue { None, Moves, Booster, Restore };
+
+/// What a verdict offers the player before the level is lost.
+Rescue rescueFor(int verdict) {
+    switch (verdict) {
+        case GameStateType::NoMoveFewScore:
+        case GameStateType::NoMove:
+            return Rescue::Moves;
+        case GameStateType::NotEnoughScore:
+        case GameStateType::NotEnoughSavePet:
+        case GameStateType::NotEnoughClearBlock:
+            return Rescue::Booster;
+        case GameStateType::TooManyBlockLeft:
+        case GameStateType::TooManyPetLeft:
+            return Rescue::Restore;
+        default:
+            return Rescue::None;
+    }
+}
+
+}  // namespace
+
+bool GameUI::isUndecided() {
+    if (isDecided()) return false;
+    // A verdict not yet reported is the one that the board gives now, as when a turn outlasts leaving.
+    const int verdict = pendingResult_ == GameStateType::Normal ? Game().CheckGameOver() : pendingResult_;
+    return verdict == GameStateType::Normal || rescueFor(verdict) != Rescue::None;
+}
+
 void GameUI::onGameOver(IGameCore&, int code) {
     if (phase_ != Phase::Playing && phase_ != Phase::Bombs) return;
     if (!isGaugeReady()) endShowingStep();
     pendingResult_ = code == GameStateType::GameEnd ? Game().GetGameResult() : code;
 
-    switch (pendingResult_) {
-        case GameStateType::NoMoveFewScore:
-        case GameStateType::NoMove:
+    switch (rescueFor(pendingResult_)) {
+        case Rescue::Moves:
             return offerMoves();
-        case GameStateType::NotEnoughScore:
-        case GameStateType::NotEnoughSavePet:
-        case GameStateType::NotEnoughClearBlock:
+        case Rescue::Booster:
             return onStuck();
-        case GameStateType::TooManyBlockLeft:
-        case GameStateType::TooManyPetLeft:
+        case Rescue::Restore:
             return offerRestore();
+        case Rescue::None:
+            break;
+    }
+    switch (pendingResult_) {
         case GameStateType::Star1:
         case GameStateType::Star2:
         case GameStateType::Star3:
