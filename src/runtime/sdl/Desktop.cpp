@@ -25,6 +25,8 @@ void setIcon(SDL_Window* window, const std::string& path) {
 
 /// Returns why the program failed, or an empty text.
 std::string run(const Program& program) {
+    // First of all: where no window can be shown, the program ends with nothing made in the player's folders.
+    const DesktopVideo video;
     const Scope scope;
     provide<Folders>(make<Folders>(Folders::ofThisProgram(program.name)));
     provide<LogSink>(make<FileLog>(storagePath("debug.log")));
@@ -33,7 +35,7 @@ std::string run(const Program& program) {
 
     const int width = settings().screenWidth;
     const int height = settings().screenHeight;
-    SDL_Window* window = provide<SdlWindow>(make<SdlWindow>(program.title, width, height)).handle();
+    SDL_Window* window = provide<SdlWindow>(make<SdlWindow>(video, program.title, width, height)).handle();
     setIcon(window, program.icon);
     const auto gpu = make<SdlGpu>(window);
     provide<Gpu>(Ptr<Gpu>(gpu));
@@ -49,17 +51,18 @@ std::string run(const Program& program) {
 
 int runOnDesktop(const Program& program) {
     std::string failure;
-    bool drawn = true;  // a failure of the program has been shown in its own dialog
+    bool boxed = false;  // shown in the system's box, since the program had no window of its own to show it
     try {
         failure = run(program);
+    } catch (const NoDisplay& error) {
+        failure = error.what();  // nor is there a display for the system's box
     } catch (const std::exception& error) {
         failure = error.what();
-        drawn = false;
+        boxed = true;
     }
     if (!failure.empty()) std::fprintf(stderr, "%s: %s\n", program.name.c_str(), failure.c_str());
     // Without a window of its own, the system's box is the one way left; it may find no display either.
-    if (!drawn)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.name.c_str(), failure.c_str(), nullptr);
+    if (boxed) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.name.c_str(), failure.c_str(), nullptr);
     SDL_Quit();
     return failure.empty() ? 0 : 1;
 }

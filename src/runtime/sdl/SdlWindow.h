@@ -1,16 +1,33 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 struct SDL_Window;
 
 namespace rt {
 
+/// Where SDL can open no display, and so could show a window nowhere.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// SDL's video system on a display that shows the desktop's window.
+class DesktopVideo {
+public:
+    /// Throws NoDisplay when SDL opened no display and fell back to a driver that shows nothing, unless
+    /// SDL_VIDEODRIVER asked for that driver; std::runtime_error when SDL could start no video at all.
+    DesktopVideo();
+    DesktopVideo(const DesktopVideo&) = delete;
+    DesktopVideo& operator=(const DesktopVideo&) = delete;
+    ~DesktopVideo();
+};
+
 /// SDL's video system with one window.
 class SdlWindow {
 public:
     /// A resizable window of this size, or smaller to fit the desktop. Throws std::runtime_error without one.
-    SdlWindow(const std::string& title, int width, int height);
+    SdlWindow(const DesktopVideo& video, const std::string& title, int width, int height);
     /// A window that needs no display and is never seen.
     SdlWindow(int width, int height);
     SdlWindow(const SdlWindow&) = delete;
