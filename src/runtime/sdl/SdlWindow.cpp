@@ -65,7 +65,8 @@ DesktopVideo::~DesktopVideo() {
 }
 
 SdlWindow::SdlWindow(const DesktopVideo& /*video*/, const std::string& title, int width, int height) {
-    startVideo();  // counts once more what `video` started, and the window's end once less
+    // The window holds video of its own, which its end gives back; `video` only vouches for the display.
+    startVideo();
     double scale = 1;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         scale = std::min({1.0, static_cast<double>(desktop.w) / width, kShareOfDesktop * desktop.h / height});
