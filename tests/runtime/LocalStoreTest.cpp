@@ -191,15 +191,16 @@ TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsSt
                                            " (Permission denied); a second game is not kept out"));
 }
 
-TEST_F(LocalStoreTest, ALockFoundHeldButMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
+TEST_F(LocalStoreTest, ALockFoundHeldButLetGoAndMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
     save(state(1));
-    const FileDescriptor other(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+    FileDescriptor other(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
     ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
     const support::WithoutOverride asAPlayer;
     int attempts = 0;
-    // The holder's lock goes elsewhere, and no new one can be made in its place.
+    // The holder lets its lock go, the lock goes elsewhere, and no new one can be made in its place.
     LocalStore::interceptLocking([&] {
         if (++attempts > 1) return;
+        other.reset(-1);
         std::filesystem::rename(lockFile, lockFile.string() + ".moved");
         setFolderWritable(false);
     });
@@ -215,6 +216,43 @@ TEST_F(LocalStoreTest, ALockFoundHeldButMovedAwayAndThenNotMadeAnewLeavesTheGame
     store.data() = state(2);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(reopened(), state(2));
+}
+
+TEST_F(LocalStoreTest, ALockFoundHeldAndThenMovedAwayKeepsTheGameFromWritingWhileItIsHeld) {
+    const rt::Path moved = lockFile.string() + ".moved";
+    const struct {
+        const char* holder;
+        bool isAGame;  ///< else a program that holds the lock alone
+        bool letsGo;   ///< before the game looks at the lock's name
+    } cases[] = {
+        {"another game", true, false}, {"another program", false, false}, {"a game that ends", true, true}};
+    for (const auto& [holder, isAGame, letsGo] : cases) {
+        SCOPED_TRACE(holder);
+        save(state(1));
+        std::filesystem::remove(moved);
+        auto game = isAGame ? std::make_unique<LocalStore>(file) : nullptr;
+        FileDescriptor program(isAGame ? -1 : ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+        if (!isAGame) {
+            ASSERT_EQ(::flock(program.get(), LOCK_EX | LOCK_NB), 0);
+        }
+        const bool ends = letsGo;
+        LocalStore::interceptLocking([&] {
+            if (std::filesystem::exists(moved)) return;
+            std::filesystem::rename(lockFile, moved);
+            if (ends) game.reset();
+        });
+        harness.log().clear();
+        LocalStore store(file);
+        LocalStore::interceptLocking({});
+
+        EXPECT_EQ(store.heldElsewhere(), !letsGo);
+        EXPECT_EQ(harness.logged("is open in another game; this one saves nothing"), !letsGo);
+        store.data() = state(2);
+        EXPECT_EQ(store.flush(), letsGo);
+        game.reset();
+        program.reset(-1);
+        EXPECT_EQ(reopened().value("n", 0), letsGo ? 2 : 1);
+    }
 }
 
 TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) {

@@ -139,7 +139,9 @@ void LocalStore::lock() {
 LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
     constexpr int kTries = 3;
     // A lock renamed between its open and the look at its name stands at no name, and would keep no other
-    // game out. Each try is judged alone: what an earlier one found was of a lock that has gone.
+    // game out. A lock found held is held by a running game wherever it has gone, and keeps this one from
+    // writing for as long as it is still held. Only one that this game takes after all has been let go: its
+    // holder has ended or gone on to a lock at the name, and the next try judges what stands there.
     const LockingHook* hook = findScoped<LockingHook>();
     Attempt attempt = Attempt::Unopened;
     for (int tried = 0; tried < kTries; ++tried) {
@@ -147,6 +149,10 @@ LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
         if (attempt == Attempt::Unopened) return attempt;
         if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
         if (standsAt(lock_.get(), lockFile)) return attempt;
+        if (attempt == Attempt::HeldElsewhere) {
+            if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) return attempt;
+            attempt = Attempt::Taken;
+        }
     }
     log("[LocalStore] {} was moved away while it was taken, at each of three tries; a second game may not be "
         "kept out",

@@ -58,9 +58,10 @@ public:
         options_.allowStep = std::move(allowStep);
     }
 
-    /// Runs in each attempt to take the lock, after the lock is opened and taken and before it is found at
-    /// its name: where a test moves the lock away, as another program may at that moment. It applies to every
-    /// store made in this run from now on, until it is set again; empty, nothing runs.
+    /// Runs in each attempt to take the lock, after the lock is opened and tried, whether it was taken or
+    /// found held, and before it is found at its name: where a test moves the lock away, as another program
+    /// may at that moment. It applies to every store made in this run from now on, until it is set again;
+    /// empty, nothing runs.
     static void interceptLocking(Callback beforeNameCheck);
 
 private:
@@ -71,8 +72,9 @@ private:
 
     void open();
     void lock();
-    /// Takes the lock again while what was opened has been moved from its name, a few times at most. The
-    /// last attempt's outcome.
+    /// Takes the lock again while what was opened has been moved from its name, a few times at most; a lock
+    /// found held and moved away is held elsewhere for as long as it is still held. The last attempt's
+    /// outcome.
     Attempt takeLockAtItsName(const Path& lockFile);
     /// Opens the lock at its name, setting aside what stands there and cannot be opened, and tries to take
     /// it.
