@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -189,6 +190,23 @@ TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsSt
     EXPECT_EQ(store.data(), state(1));
     EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot open " + lockFile.string() +
                                            " (Permission denied); a second game is not kept out"));
+}
+
+TEST_F(LocalStoreTest, ALockThatCannotBeTakenIsLoggedWithItsReasonAndTheGameSaves) {
+    for (const int error : {ENOLCK, EINVAL}) {
+        save(state(1));
+        LocalStore::failLocking(error);
+        harness.log().clear();
+        LocalStore store(file);
+        LocalStore::failLocking(0);
+
+        EXPECT_FALSE(store.heldElsewhere());
+        EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot lock " + lockFile.string() + " (" +
+                                               std::strerror(error) + "); a second game is not kept out"));
+        store.data() = state(2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(reopened().value("n", 0), 2);
+    }
 }
 
 TEST_F(LocalStoreTest, ALockFoundHeldButLetGoAndMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
