@@ -168,9 +168,9 @@ LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
             attempt = Attempt::Taken;
         }
     }
-    log("[LocalStore] {} was moved away while it was taken, at each of three tries; a second game may not be "
+    log("[LocalStore] {} was moved away while it was taken, at each of {} tries; a second game may not be "
         "kept out",
-        lockFile.string());
+        lockFile.string(), kTries);
     return attempt;
 }
 
