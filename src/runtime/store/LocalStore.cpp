@@ -153,9 +153,9 @@ void LocalStore::lock() {
 LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
     constexpr int kTries = 3;
     // A lock renamed between its open and the look at its name stands at no name, and would keep no other
-    // game out. A lock found held is held by a running game wherever it has gone, and keeps this one from
-    // writing for as long as it is still held. Only one that this game takes after all has been let go: its
-    // holder has ended or gone on to a lock at the name, and the next try judges what stands there.
+    // game out. But a lock found held is a running game's wherever it has gone, and keeps this one from
+    // writing while it is held: while this game cannot take it, for whatever reason. Once it can, the holder
+    // has let it go, by ending or by going on to a lock at the name, and the next try judges what is there.
     const LockingHook* hook = findScoped<LockingHook>();
     Attempt attempt = Attempt::Unmade;
     for (int tried = 0; tried < kTries; ++tried) {
