@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -191,15 +192,33 @@ TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsSt
                                            " (Permission denied); a second game is not kept out"));
 }
 
-TEST_F(LocalStoreTest, ALockFoundHeldButMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
+TEST_F(LocalStoreTest, ALockThatCannotBeTakenIsLoggedWithItsReasonAndTheGameSaves) {
+    for (const int error : {ENOLCK, EINVAL}) {
+        save(state(1));
+        LocalStore::failLocking(error);
+        harness.log().clear();
+        LocalStore store(file);
+        LocalStore::failLocking(0);
+
+        EXPECT_FALSE(store.heldElsewhere());
+        EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot lock " + lockFile.string() + " (" +
+                                               std::strerror(error) + "); a second game is not kept out"));
+        store.data() = state(2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(reopened().value("n", 0), 2);
+    }
+}
+
+TEST_F(LocalStoreTest, ALockFoundHeldButLetGoAndMovedAwayAndThenNotMadeAnewLeavesTheGameSaving) {
     save(state(1));
-    const FileDescriptor other(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+    FileDescriptor other(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
     ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
     const support::WithoutOverride asAPlayer;
     int attempts = 0;
-    // The holder's lock goes elsewhere, and no new one can be made in its place.
+    // The holder lets its lock go, the lock goes elsewhere, and no new one can be made in its place.
     LocalStore::interceptLocking([&] {
         if (++attempts > 1) return;
+        other.reset(-1);
         std::filesystem::rename(lockFile, lockFile.string() + ".moved");
         setFolderWritable(false);
     });
@@ -217,6 +236,43 @@ TEST_F(LocalStoreTest, ALockFoundHeldButMovedAwayAndThenNotMadeAnewLeavesTheGame
     EXPECT_EQ(reopened(), state(2));
 }
 
+TEST_F(LocalStoreTest, ALockFoundHeldAndThenMovedAwayKeepsTheGameFromWritingWhileItIsHeld) {
+    const rt::Path moved = lockFile.string() + ".moved";
+    const struct {
+        const char* holder;
+        bool isAGame;  ///< else a program that holds the lock alone
+        bool letsGo;   ///< before the game looks at the lock's name
+    } cases[] = {
+        {"another game", true, false}, {"another program", false, false}, {"a game that ends", true, true}};
+    for (const auto& [holder, isAGame, letsGo] : cases) {
+        SCOPED_TRACE(holder);
+        save(state(1));
+        std::filesystem::remove(moved);
+        auto game = isAGame ? std::make_unique<LocalStore>(file) : nullptr;
+        FileDescriptor program(isAGame ? -1 : ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+        if (!isAGame) {
+            ASSERT_EQ(::flock(program.get(), LOCK_EX | LOCK_NB), 0);
+        }
+        const bool ends = letsGo;
+        LocalStore::interceptLocking([&] {
+            if (std::filesystem::exists(moved)) return;
+            std::filesystem::rename(lockFile, moved);
+            if (ends) game.reset();
+        });
+        harness.log().clear();
+        LocalStore store(file);
+        LocalStore::interceptLocking({});
+
+        EXPECT_EQ(store.heldElsewhere(), !letsGo);
+        EXPECT_EQ(harness.logged("is open in another game; this one saves nothing"), !letsGo);
+        store.data() = state(2);
+        EXPECT_EQ(store.flush(), letsGo);
+        game.reset();
+        program.reset(-1);
+        EXPECT_EQ(reopened().value("n", 0), letsGo ? 2 : 1);
+    }
+}
+
 TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) {
     save(state(1));
     int moved = 0;
@@ -229,7 +285,7 @@ TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) 
     EXPECT_EQ(moved, 3);
     EXPECT_FALSE(store.heldElsewhere());
     EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] " + lockFile.string() +
-                                           " was moved away while it was taken, at each of three tries; "
+                                           " was moved away while it was taken, at each of 3 tries; "
                                            "a second game may not be kept out"));
     store.data() = state(2);
     EXPECT_TRUE(store.flush());
@@ -271,7 +327,7 @@ public:
 
     /// Starts the games, which open the store at once. Each one's answer: 1 when it holds the store, 0 when
     /// it is told that another does, or `kUnanswered`, also for one that is still running when the others
-    /// have long given up.
+    /// have long given up and for one that ends in any other way.
     std::vector<int> open(const rt::Path& file) {
         meeting_->arrived = 0;
         meeting_->decided = 0;
@@ -292,9 +348,37 @@ public:
         return answers;
     }
 
+    /// The game's answer once it has ended, waiting for it until then; a game still running then is killed.
+    static int answerOf(pid_t game, std::chrono::steady_clock::time_point until) {
+        if (game < 0) return kUnanswered;
+        int status = 0;
+        while (waitpid(game, &status, WNOHANG) != game) {
+            if (std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            ::kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            return kUnanswered;
+        }
+        if (!WIFEXITED(status)) return kUnanswered;
+        switch (WEXITSTATUS(status)) {
+            case kHolds:
+                return 1;
+            case kToldHeld:
+                return 0;
+            default:
+                return kUnanswered;
+        }
+    }
+
 private:
     static constexpr auto kLongestWait = std::chrono::seconds(5);
     static constexpr int kLate = 2;
+    /// The codes that a game exits with to answer, which no normal end (0), sanitizer's report (1, or 23 for
+    /// leaks alone) or crash (a signal) gives.
+    static constexpr int kHolds = 41;
+    static constexpr int kToldHeld = 42;
 
     struct Meeting {
         std::atomic<int> arrived;
@@ -308,8 +392,8 @@ private:
         const auto until = std::chrono::steady_clock::now() + kLongestWait;
         if (!meet(meeting_->arrived, until, true)) return kLate;
         const LocalStore store(file);
-        const int holds = !store.heldElsewhere();
-        return meet(meeting_->decided, until, false) ? holds : kLate;
+        const int answer = store.heldElsewhere() ? kToldHeld : kHolds;
+        return meet(meeting_->decided, until, false) ? answer : kLate;
     }
 
     /// Spins when all must go on at once, and otherwise sleeps between looks.
@@ -320,21 +404,6 @@ private:
             if (!spin) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return true;
-    }
-
-    static int answerOf(pid_t game, std::chrono::steady_clock::time_point until) {
-        if (game < 0) return kUnanswered;
-        int status = 0;
-        while (waitpid(game, &status, WNOHANG) != game) {
-            if (std::chrono::steady_clock::now() < until) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                continue;
-            }
-            ::kill(game, SIGKILL);
-            waitpid(game, &status, 0);
-            return kUnanswered;
-        }
-        return WIFEXITED(status) && WEXITSTATUS(status) < kLate ? WEXITSTATUS(status) : kUnanswered;
     }
 
     Meeting* meeting_;
@@ -385,6 +454,28 @@ TEST_F(LocalStoreTest, OfGamesStartedTogetherOneAloneHoldsTheStoreWhateverStands
             << " had more than one holder and " << noHolder << " none";
     }
     clearLocks();
+}
+
+TEST(GamesStartedTogether, AGameThatEndsWithoutGivingItsAnswerGivesNone) {
+    const struct {
+        const char* end;
+        std::function<void()> ends;
+    } cases[] = {
+        {"a sanitizer's report", [] { _exit(1); }},
+        {"a report of leaks alone", [] { _exit(23); }},
+        {"a crash", [] { ::raise(SIGKILL); }},
+        {"a plain return", [] { _exit(0); }},
+    };
+    for (const auto& [end, ends] : cases) {
+        const pid_t game = fork();
+        if (game == 0) {
+            ends();
+            _exit(2);
+        }
+        EXPECT_EQ(GamesTogether::answerOf(game, std::chrono::steady_clock::now() + std::chrono::seconds(10)),
+                  GamesTogether::kUnanswered)
+            << end;
+    }
 }
 
 TEST_F(LocalStoreTest, ALinkSwappedInAfterTheKindOfTheFileWasAskedIsNeverFollowed) {

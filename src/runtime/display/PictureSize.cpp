@@ -107,7 +107,8 @@ std::optional<PictureSize> gifSize(std::string_view bytes) {
 }
 
 /// The file header, then the information header, whose size tells its form: the oldest has 16-bit sides, the
-/// others signed 32-bit ones, with a negative height for rows that run top down.
+/// others signed 32-bit ones, with a negative height for rows that run top down. A negative width is damage,
+/// which the decoder refuses too: it claims no size, and so the picture is not decoded.
 std::optional<PictureSize> bmpSize(std::string_view bytes) {
     constexpr std::size_t kInfoAt = 14;
     constexpr std::size_t kSidesAt = 18;
@@ -115,11 +116,15 @@ std::optional<PictureSize> bmpSize(std::string_view bytes) {
     if (littleEndian(bytes, kInfoAt, 4) == 12)
         return sizeOf(littleEndian(bytes, kSidesAt, 2), littleEndian(bytes, kSidesAt + 2, 2));
     if (bytes.size() < kSidesAt + 8) return std::nullopt;
+    // Widened before the sign is dropped: a height of -2^31 rows has no 32-bit signed length.
     const auto side = [&](std::size_t at) {
-        const auto value = static_cast<std::int32_t>(littleEndian(bytes, at, 4));
-        return static_cast<std::uint32_t>(value < 0 ? -std::int64_t{value} : value);
+        return std::int64_t{static_cast<std::int32_t>(littleEndian(bytes, at, 4))};
     };
-    return sizeOf(side(kSidesAt), side(kSidesAt + 4));
+    const std::int64_t width = side(kSidesAt);
+    const std::int64_t height = side(kSidesAt + 4);
+    if (width < 0) return std::nullopt;
+    return sizeOf(static_cast<std::uint32_t>(width),
+                  static_cast<std::uint32_t>(height < 0 ? -height : height));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct OpenStores {
 
 struct LockingHook {
     Callback beforeNameCheck;
+    int failWith = 0;
 };
 
 Path withSuffix(Path file, std::string_view suffix) {
@@ -38,6 +39,15 @@ int openLock(const Path& file, int& why) {
     const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     why = errno;
     return opened;
+}
+
+/// Tries to take the lock on the open file without waiting, as the system does or as a test has it fail.
+int tryLock(int file) {
+    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0) {
+        errno = hook->failWith;
+        return -1;
+    }
+    return ::flock(file, LOCK_EX | LOCK_NB);
 }
 
 /// Whether the open file is the one at `name`, not one that has been renamed or replaced.
@@ -84,6 +94,10 @@ LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSou
 
 void LocalStore::interceptLocking(Callback beforeNameCheck) {
     scoped<LockingHook>().beforeNameCheck = std::move(beforeNameCheck);
+}
+
+void LocalStore::failLocking(int error) {
+    scoped<LockingHook>().failWith = error;
 }
 
 LocalStore::LocalStore(Path file, Soundness isSound)
@@ -139,18 +153,24 @@ void LocalStore::lock() {
 LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
     constexpr int kTries = 3;
     // A lock renamed between its open and the look at its name stands at no name, and would keep no other
-    // game out. Each try is judged alone: what an earlier one found was of a lock that has gone.
+    // game out. But a lock found held is a running game's wherever it has gone, and keeps this one from
+    // writing while it is held: while this game cannot take it, for whatever reason. Once it can, the holder
+    // has let it go, by ending or by going on to a lock at the name, and the next try judges what is there.
     const LockingHook* hook = findScoped<LockingHook>();
-    Attempt attempt = Attempt::Unopened;
+    Attempt attempt = Attempt::Unmade;
     for (int tried = 0; tried < kTries; ++tried) {
         attempt = takeLock(lockFile);
-        if (attempt == Attempt::Unopened) return attempt;
+        if (attempt == Attempt::Unmade) return attempt;
         if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
         if (standsAt(lock_.get(), lockFile)) return attempt;
+        if (attempt == Attempt::HeldElsewhere) {
+            if (tryLock(lock_.get()) != 0) return attempt;
+            attempt = Attempt::Taken;
+        }
     }
-    log("[LocalStore] {} was moved away while it was taken, at each of three tries; a second game may not be "
+    log("[LocalStore] {} was moved away while it was taken, at each of {} tries; a second game may not be "
         "kept out",
-        lockFile.string());
+        lockFile.string(), kTries);
     return attempt;
 }
 
@@ -171,9 +191,15 @@ LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
     if (!lock_.isOpen()) {
         log("[LocalStore] cannot open {} ({}); a second game is not kept out", lockFile.string(),
             std::strerror(why));
-        return Attempt::Unopened;
+        return Attempt::Unmade;
     }
-    if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return Attempt::HeldElsewhere;
+    if (tryLock(lock_.get()) != 0) {
+        if (errno == EWOULDBLOCK) return Attempt::HeldElsewhere;
+        // A folder that allows no locks, as some network folders do: what is open there keeps no game out.
+        log("[LocalStore] cannot lock {} ({}); a second game is not kept out", lockFile.string(),
+            std::strerror(errno));
+        return Attempt::Unmade;
+    }
     // One that only a right to override modes could open is opened to its owner, so that a game without
     // that right is told the store is held rather than setting the lock aside.
     struct stat status {};

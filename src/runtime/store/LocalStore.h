@@ -58,24 +58,31 @@ public:
         options_.allowStep = std::move(allowStep);
     }
 
-    /// Runs in each attempt to take the lock, after the lock is opened and taken and before it is found at
-    /// its name: where a test moves the lock away, as another program may at that moment. It applies to every
-    /// store made in this run from now on, until it is set again; empty, nothing runs.
+    /// Runs in each attempt to take the lock, after the lock is opened and tried, whether it was taken or
+    /// found held, and before it is found at its name: where a test moves the lock away, as another program
+    /// may at that moment. It applies to every store made in this run from now on, until it is set again;
+    /// empty, nothing runs.
     static void interceptLocking(Callback beforeNameCheck);
+    /// Makes each try to take the lock fail with `error`, as the system's call does where the folder allows
+    /// no locks (ENOLCK, on some network folders). For every store made in this run from now on; 0, none
+    /// fails.
+    static void failLocking(int error);
 
 private:
     enum class Found { Nothing, Sound, Damage };
 
-    /// How one attempt to take the lock ended.
-    enum class Attempt { Unopened, Taken, HeldElsewhere };
+    /// How one attempt to take the lock ended; when no lock could be opened or taken, none keeps a second
+    /// game out.
+    enum class Attempt { Unmade, Taken, HeldElsewhere };
 
     void open();
     void lock();
-    /// Takes the lock again while what was opened has been moved from its name, a few times at most. The
-    /// last attempt's outcome.
+    /// Takes the lock again while what was opened has been moved from its name, a few times at most; a lock
+    /// found held and moved away is held elsewhere for as long as it is still held. The last attempt's
+    /// outcome.
     Attempt takeLockAtItsName(const Path& lockFile);
     /// Opens the lock at its name, setting aside what stands there and cannot be opened, and tries to take
-    /// it.
+    /// it. A lock that cannot be made is logged with its reason.
     Attempt takeLock(const Path& lockFile);
     Found load(const Path& file);
     /// What became of the file, for the log.

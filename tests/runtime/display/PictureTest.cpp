@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "runtime/display/Bitmap.h"
@@ -197,13 +199,15 @@ TEST(Picture, AShippedPictureTakesTheWholeSizeOfItsHeaderAndOneTooLargeIsNone) {
     EXPECT_TRUE(harness.logged("embedded/made.png claims 70000 × 3 pixels"));
 }
 
-/// A BMP of the oldest form, whose information header has 16-bit sides and no more.
-std::string oldestBmp(std::uint32_t width, std::uint32_t height) {
-    std::string bytes(26, '\0');
+/// The headers of a BMP whose information header is `infoBytes` long: in the oldest form, of 12 bytes, its
+/// sides have 16 bits; in the others, 32.
+std::string bmpHeaders(std::uint32_t infoBytes, std::uint32_t width, std::uint32_t height) {
+    std::string bytes(14 + infoBytes, '\0');
     bytes.replace(0, 2, "BM");
-    putLittleEndian32(bytes, 14, 12);
-    putLittleEndian16(bytes, 18, width);
-    putLittleEndian16(bytes, 20, height);
+    putLittleEndian32(bytes, 14, infoBytes);
+    const int sideBytes = infoBytes == 12 ? 2 : 4;
+    putLittleEndian(bytes, 18, sideBytes, width);
+    putLittleEndian(bytes, 18 + sideBytes, sideBytes, height);
     return bytes;
 }
 
@@ -221,8 +225,14 @@ TEST(Picture, ABmpTellsBothOfItsSidesInEveryFormOfItsHeader) {
         {"as many rows past 16 bits that run top down",
          claiming(small, "bmp", {5, static_cast<int>(topDown(-70'000))}),
          {5, 70'000}},
-        {"the oldest header", oldestBmp(300, 200), {300, 200}},
-        {"the oldest header, at its largest", oldestBmp(65'535, 65'535), {65'535, 65'535}},
+        {"the oldest header", bmpHeaders(12, 300, 200), {300, 200}},
+        {"the oldest header, at its largest", bmpHeaders(12, 65'535, 65'535), {65'535, 65'535}},
+        {"the common 40-byte header", bmpHeaders(40, 300, 200), {300, 200}},
+        {"the common header, with rows that run top down", bmpHeaders(40, 300, topDown(-200)), {300, 200}},
+        {"a height of INT_MIN, whose rows would run top down",
+         bmpHeaders(40, 300, topDown(INT_MIN)),
+         {300, INT_MAX}},
+        {"a negative width, which is no size", claiming(small, "bmp", {-5, 3}), {}},
     };
     for (const auto& [what, bytes, size] : cases) {
         SCOPED_TRACE(what);
