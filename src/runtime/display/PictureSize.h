@@ -13,8 +13,8 @@ struct PictureSize {
 };
 
 /// The size that a PNG, JPEG, GIF or BMP picture claims in its header, read before any pixel is decoded.
-/// Nothing for other bytes, or for a header that is cut or names no size. For a GIF, the larger of its screen
-/// and its first frame on each side.
+/// Nothing for other bytes, or for a header that is cut or names no size, as a BMP of negative width does.
+/// For a GIF, the larger of its screen and its first frame on each side.
 std::optional<PictureSize> claimedSize(std::string_view bytes);
 
 /// The most pixels that a picture may have to be decoded: 64 MB once decoded, and ten times the largest
