@@ -115,9 +115,6 @@ TEST(LevelEndTest, AWorseWinKeepsTheRecord) {
 }
 
 TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
-    LevelDraft noTreasure = refillLevel(1, {40, 3000, 4000});
-    noTreasure.lines[0][8] = treasure::PetType;
-    noTreasure.treasures = 1;
     const struct {
         const char* kind;
         LevelDraft draft;
@@ -132,25 +129,17 @@ TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
          0,
          "未能获得25000分",
          true},
-        {"stuck, short of points",
-         {.lines = {{1, 1, 2}}, .stars = kOutOfReach},
-         "[-1]",
-         0,
-         "未能获得90000分"},
+        {"stuck, short of points", stuckShortOfPoints(), "[-1]", 0, "未能获得90000分"},
         {"stuck, short of blocks",
          {.lines = {{1, 1, 2}}, .stars = kOutOfReach, .clearPercent = 90},
          "[-1,-3]",
          0,
          "未能消除90%的方块"},
-        {"stuck, short of treasures",
-         {.lines = {{0, 0, 132}, {1, 1, 2}}, .treasures = 1},
-         "[-2]",
-         1,
-         "未能收集1个宝藏"},
+        {"stuck, short of treasures", stuckUnderTheTreasure(), "[-2]", 1, "未能收集1个宝藏"},
         {"blocks lost", {.lines = tallMapUnder({1, 1}), .clearPercent = 95}, "[-3]", 1, "未能消除95%的方块"},
         {"treasure lost", {.lines = tallMapUnder({1, 1, 132}), .treasures = 1}, "[-2]", 1, "未能收集1个宝藏"},
         {"no moves, short of points", refillLevel(1, kOutOfReach), "[-1]", 0, "未能获得90000分"},
-        {"no moves, short of treasures", noTreasure, "[-2]", 1, "未能收集1个宝藏"},
+        {"no moves, short of treasures", treasureOutOfMoves(), "[-2]", 1, "未能收集1个宝藏"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.kind);

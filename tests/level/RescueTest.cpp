@@ -3,21 +3,29 @@
 #include <sstream>
 
 #include "data/tables/Goods.h"
-#include "level/Table.h"
+#include "level/Rescues.h"
 #include "level/boosters/ItemBar.h"
-#include "level/rescue/FailUseItemPanel.h"
-#include "level/rescue/GameRetrievePanel.h"
-#include "level/rescue/MovesPanel.h"
 
 namespace level {
 namespace {
 
 using data::GoodsId::kHammer;
 
+TEST(RescueTest, EveryVerdictThatOffersARescueWaitsOnItUndecided) {
+    for (const RescueCase& rescue : rescueCases()) {
+        SCOPED_TRACE(rescue.what);
+        Table table(rescue.draft);
+        ASSERT_NO_FATAL_FAILURE(reach(table, rescue));
+        table.game.advance(5);
+        EXPECT_FALSE(GameUI::GetInstance().isDecided());
+        EXPECT_THAT(table.events("play"), IsEmpty()) << "no result is sent";
+    }
+}
+
+/// A rescue that is paid for in gems.
 struct Offer {
+    int verdict;
     const char* title;
-    LevelDraft draft;
-    treasure::Cell tap;
     const char* buy;
     int cost;
     int consumeType;
@@ -26,22 +34,22 @@ struct Offer {
 };
 
 std::vector<Offer> offers() {
-    return {{"步数用完", refillLevel(1, kOutOfReach), {8, 0}, "购买", 3, 3, "5"},
-            {"目标丢失", losesBlocks(), {0, 0}, "恢复", 5, 8, "10%/95%"},
-            {"宝藏丢失", losesTreasure(), {0, 0}, "恢复", 5, 7, "1/1"}};
+    using treasure::GameStateType;
+    return {{GameStateType::NoMoveFewScore, "步数用完", "购买", 3, 3, "5"},
+            {GameStateType::TooManyBlockLeft, "目标丢失", "恢复", 5, 8, "10%/95%"},
+            {GameStateType::TooManyPetLeft, "宝藏丢失", "恢复", 5, 7, "1/1"}};
 }
 
-void reach(Table& table, const Offer& offer) {
-    table.player.play(offer.tap);
-    table.game.waitForPanel<OfferPanel>();
+void reachOffer(Table& table, const Offer& offer) {
+    reach(table, rescueCase(offer.verdict));
     EXPECT_TRUE(table.game.find(offer.title));
 }
 
 TEST(RescueTest, ABoughtOfferIsChargedOnceAndPlayGoesOn) {
     for (const Offer& offer : offers()) {
         SCOPED_TRACE(offer.title);
-        Table table(offer.draft, {.maxLevel = kLevel, .gems = offer.cost});
-        reach(table, offer);
+        Table table(rescueCase(offer.verdict).draft, {.maxLevel = kLevel, .gems = offer.cost});
+        ASSERT_NO_FATAL_FAILURE(reachOffer(table, offer));
         const rt::Point button = table.game.centerOf(*table.game.find(offer.buy));
         table.game.tap(button);
         table.game.tap(button);
@@ -64,8 +72,8 @@ TEST(RescueTest, ADeclinedOrUnaffordableOfferLosesTheLevel) {
         for (const bool declined : {true, false}) {
             SCOPED_TRACE(testing::Message() << offer.title << (declined ? " declined" : " unaffordable"));
             const int gems = declined ? 50 : offer.cost - 1;
-            Table table(offer.draft, {.maxLevel = kLevel, .gems = gems});
-            reach(table, offer);
+            Table table(rescueCase(offer.verdict).draft, {.maxLevel = kLevel, .gems = gems});
+            ASSERT_NO_FATAL_FAILURE(reachOffer(table, offer));
             if (declined) {
                 table.decline();
             } else {

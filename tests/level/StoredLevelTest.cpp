@@ -4,10 +4,7 @@
 #include "data/save/LastGameInfo.h"
 #include "data/save/Storage.h"
 #include "data/tables/Goods.h"
-#include "level/Table.h"
-#include "level/rescue/FailUseItemPanel.h"
-#include "level/rescue/GameRetrievePanel.h"
-#include "level/rescue/MovesPanel.h"
+#include "level/Rescues.h"
 #include "runtime/store/LocalStore.h"
 
 // Once a level is in the save, the save follows it move by move: a run that ends, however it ends, never
@@ -79,53 +76,27 @@ TEST(StoredLevelTest, OutOfMovesComesBackToTheOfferAgain) {
     }
 }
 
-/// A rescue that a level waits on, reached with plain taps only, and whether its panel is the one on top.
-struct Rescue {
-    const char* what;
-    LevelDraft draft;
-    std::function<void(support::LevelPlayer&)> reach;
-    std::function<bool(support::GameHarness&)> waitForOffer;
-};
-
-template <class Panel>
-bool waitFor(support::GameHarness& game) {
-    return game.waitForPanel<Panel>() != nullptr;
-}
-
-std::vector<Rescue> rescues() {
-    const auto tapTopLeft = [](support::LevelPlayer& player) { player.play({0, 0}); };
-    return {
-        {"the moves offer", shortRefillLevel(), &support::LevelPlayer::playWithBot, &waitFor<MovesPanel>},
-        {"the offer to restore the lost blocks", losesBlocks(), tapTopLeft, &waitFor<GameRetrievePanel>},
-        {"the offer to restore the lost treasure", losesTreasure(), tapTopLeft, &waitFor<GameRetrievePanel>},
-        {"the call for a booster on a stuck board", stuckBoard(),
-         [](support::LevelPlayer& player) {
-             player.play({8, 0});
-         },
-         &waitFor<FailUseItemPanel>},
-    };
-}
-
 void hideAndShow(support::GameHarness& game) {
     game.setActive(false);
     game.setActive(true);
 }
 
-void leaveAndResume(const Rescue& rescue, void (*end)(support::GameHarness&), bool storedBefore) {
+void leaveAndResume(const RescueCase& rescue, void (*end)(support::GameHarness&), bool storedBefore) {
     Table table(rescue.draft, {.maxLevel = 40, .gems = 50, .lives = 5}, kLevel);
     if (storedBefore) hideAndShow(table.game);
-    rescue.reach(table.player);
-    ASSERT_TRUE(rescue.waitForOffer(table.game));
+    ASSERT_NO_FATAL_FAILURE(reach(table, rescue));
     ASSERT_EQ(data::LastGameInfo::getStored() != nullptr, storedBefore);
     const treasure::Snapshot left = Table::rules().getGameData();
     const auto purse = std::tuple(Table::gems(), Table::lives());
 
     end(table.game);
     table.game.start();
+    const Verdicts judged;
     table.game.toMap();
     table.game.waitForLevel();
     ASSERT_EQ(app::mainValue().CURRENT_SCENE, app::MainValue::GAME_SCENE) << "the level came back";
     EXPECT_TRUE(rescue.waitForOffer(table.game)) << "the board is judged again";
+    EXPECT_THAT(judged.heard, ElementsAre(rescue.verdict));
     EXPECT_EQ(std::tuple(Table::rules().getGameData().counters, Table::rules().getGameData().data),
               std::tuple(left.counters, left.data));
     EXPECT_EQ(std::tuple(Table::gems(), Table::lives()), purse) << "no life is taken for the run";
@@ -133,7 +104,7 @@ void leaveAndResume(const Rescue& rescue, void (*end)(support::GameHarness&), bo
 
 TEST(StoredLevelTest, ALevelLeftAtARescueComesBackThereWhetherOrNotItWasStoredBefore) {
     // Closed, or sent away and then killed: a kill without either stores nothing.
-    for (const Rescue& rescue : rescues()) {
+    for (const RescueCase& rescue : rescueCases()) {
         for (const auto& [how, end] : {kRunEnds[0], kRunEnds[2]}) {
             for (const bool storedBefore : {false, true}) {
                 SCOPED_TRACE(testing::Message() << rescue.what << ", " << how
@@ -145,11 +116,10 @@ TEST(StoredLevelTest, ALevelLeftAtARescueComesBackThereWhetherOrNotItWasStoredBe
 }
 
 TEST(StoredLevelTest, ALevelLostAtADeclinedRescueLeavesNoLevelToResume) {
-    for (const Rescue& rescue : rescues()) {
+    for (const RescueCase& rescue : rescueCases()) {
         SCOPED_TRACE(rescue.what);
         Table table(rescue.draft, {.maxLevel = 40, .gems = 50, .lives = 5}, kLevel);
-        rescue.reach(table.player);
-        ASSERT_TRUE(rescue.waitForOffer(table.game));
+        ASSERT_NO_FATAL_FAILURE(reach(table, rescue));
         table.decline();
         EXPECT_FALSE(table.player.waitForResult());
         table.game.quit();

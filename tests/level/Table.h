@@ -67,9 +67,26 @@ inline LevelDraft losesTreasure() {
     return {.lines = tallMapUnder({1, 1, 132}), .stars = kOutOfReach, .treasures = 1};
 }
 
+/// A refill level whose one move leaves the treasure in its top right corner where it is.
+inline LevelDraft treasureOutOfMoves() {
+    LevelDraft draft = refillLevel(1, {40, 3000, 4000});
+    draft.lines[0][8] = treasure::PetType;
+    draft.treasures = 1;
+    return draft;
+}
+
 /// Stuck after one tap at the bottom left, and one block short of its goal.
 inline LevelDraft stuckBoard() {
     return {.lines = {{1, 1, 2, 4}}, .clearPercent = 75};
+}
+
+/// Boards that one tap at the bottom left leaves without a group: a block short of the points, and the
+/// treasure off the floor.
+inline LevelDraft stuckShortOfPoints() {
+    return {.lines = {{1, 1, 2}}, .stars = kOutOfReach};
+}
+inline LevelDraft stuckUnderTheTreasure() {
+    return {.lines = {{0, 0, treasure::PetType}, {1, 1, 2}}, .treasures = 1};
 }
 
 /// The ways in which a run ends inside a level.

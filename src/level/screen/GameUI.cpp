@@ -95,7 +95,7 @@ void GameUI::finishTurn() {
 }
 
 bool GameUI::storesOnLeaving() {
-    return payment_ || data::LastGameInfo::getStored() || isUndecided();
+    return payment_ || data::LastGameInfo::getStored() || comesBackIfLeft();
 }
 
 void GameUI::onSnapshotStored() {

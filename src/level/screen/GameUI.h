@@ -60,7 +60,7 @@ public:
     void payWithSnapshot();
     /// Whether leaving now must store the board as it stands. A level in the save, or one with a payment
     /// held, must not come back older than its board, even an over one, which is judged again when it
-    /// comes back; any other level is stored only while it is undecided.
+    /// comes back; any other level is stored only if it comes back when left.
     bool storesOnLeaving();
     /// Notes that the save holds the board as it stands.
     void onSnapshotStored();
@@ -102,9 +102,10 @@ private:
     void onWindowClosed() override;
 
     bool isOver() const { return phase_ == Phase::Over; }
-    /// Whether the level goes on, or waits on a rescue, or will once its turn settles: it comes back
-    /// there, and is judged again.
-    bool isUndecided();
+    /// Whether a level left now comes back, to be judged again: it goes on, or waits on a rescue, or will
+    /// once its turn settles. Not `!isDecided()`: a level still in play on a verdict that ends it, won or
+    /// lost, does not come back.
+    bool comesBackIfLeft() const;
     /// Whether the gauge is full and its item could do something on this board.
     bool canGaugeHelp();
     void enter(Phase phase);

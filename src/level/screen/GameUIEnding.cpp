@@ -40,10 +40,11 @@ Rescue rescueFor(int verdict) {
 
 }  // namespace
 
-bool GameUI::isUndecided() {
+bool GameUI::comesBackIfLeft() const {
     if (isDecided()) return false;
     // A verdict not yet reported is the one that the board gives now, as when a turn outlasts leaving.
-    const int verdict = pendingResult_ == GameStateType::Normal ? Game().CheckGameOver() : pendingResult_;
+    const int verdict =
+        pendingResult_ == GameStateType::Normal ? core_->rules().data().CheckGameOver() : pendingResult_;
     return verdict == GameStateType::Normal || rescueFor(verdict) != Rescue::None;
 }
 
