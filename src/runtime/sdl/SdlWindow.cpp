@@ -1,13 +1,14 @@
 #include "runtime/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+
+#include "runtime/core/Log.h"
 
 namespace rt {
 namespace {
@@ -15,49 +16,63 @@ namespace {
 /// Leaves room for the title bar.
 constexpr double kShareOfDesktop = 0.94;
 
-/// SDL's drivers that show nothing, to which it falls back where it can open no display.
-constexpr std::array<std::string_view, 2> kUnseenDrivers{"offscreen", "dummy"};
+/// A way to make the window, and what changes for it.
+struct Attempt {
+    const char* what;
+    unsigned flags;
+    const char* forceEgl;  ///< SDL_VIDEO_X11_FORCE_EGL for it, or null to leave it
+};
+constexpr Attempt kAttempts[] = {
+    {"a window with OpenGL", SDL_WINDOW_OPENGL, nullptr},
+    {"a window with OpenGL through GLX", SDL_WINDOW_OPENGL, "0"},
+    {"a window", 0, nullptr},
+};
+
+/// SDL's drivers that show nothing. It falls back to `offscreen` where it can open no display; the others
+/// it takes only when SDL_VIDEODRIVER says exactly their name.
+constexpr std::array<std::string_view, 3> kUnseenDrivers{"offscreen", "dummy", "evdev"};
 
 void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
 }
 
-bool sameName(std::string_view one, std::string_view other) {
-    return std::ranges::equal(
-        one, other, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+/// Whether the player named the drivers to try. SDL then tries only those that SDL_VIDEODRIVER, or the
+/// hint that stands for it, names, so whichever runs was asked for.
+bool driverAskedFor() {
+    const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return drivers && *drivers;
 }
 
-/// Whether SDL_VIDEODRIVER, or the hint that stands for it, names this driver. SDL tries the names that
-/// it lists, split by commas and in any case, and then no other driver.
-bool askedFor(std::string_view driver) {
-    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    for (std::string_view rest = hint ? hint : ""; !rest.empty();) {
-        const std::size_t comma = std::min(rest.find(','), rest.size());
-        if (sameName(rest.substr(0, comma), driver)) return true;
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
-    }
-    return false;
+std::string displays() {
+    return described("DISPLAY") + ", " + described("WAYLAND_DISPLAY");
 }
 
-/// "NAME=value", or "NAME unset".
-std::string described(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value ? std::string(variable) + "=" + value : std::string(variable) + " unset";
-}
+constexpr std::string_view kWhatToSet = "set DISPLAY or WAYLAND_DISPLAY to the display of a running desktop";
 
 }  // namespace
+
+std::string described(const char* variable) {
+    const char* value = SDL_GetHint(variable);  // the variable itself, unless a hint overrides it
+    return value && *value ? std::string(variable) + "=" + value : std::string(variable) + " unset";
+}
 
 DesktopVideo::DesktopVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    startVideo();
+    // On X, OpenGL is asked of EGL first, which needs nothing of the X server: where the server has no GLX,
+    // or refuses its contexts, SDL's look at GLX finds no OpenGL or ends the program. A player's
+    // SDL_VIDEO_X11_FORCE_EGL is kept.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Only drivers that the player named can all fail: otherwise SDL falls back to one that shows nothing.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw NoDisplay(fmt::format("no display could be opened ({}: {}; {}): {}, or unset SDL_VIDEODRIVER",
+                                    described(SDL_HINT_VIDEODRIVER), SDL_GetError(), displays(), kWhatToSet));
+    }
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (std::ranges::find(kUnseenDrivers, driver) == kUnseenDrivers.end() || askedFor(driver)) return;
+    if (std::ranges::find(kUnseenDrivers, driver) == kUnseenDrivers.end() || driverAskedFor()) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplay("no display could be opened (" + described("DISPLAY") + ", " +
-                    described("WAYLAND_DISPLAY") +
-                    "): set DISPLAY or WAYLAND_DISPLAY to the display of a running desktop");
+    throw NoDisplay(fmt::format("no display could be opened ({}): {}", displays(), kWhatToSet));
 }
 
 DesktopVideo::~DesktopVideo() {
@@ -65,7 +80,6 @@ DesktopVideo::~DesktopVideo() {
 }
 
 SdlWindow::SdlWindow(const DesktopVideo& /*video*/, const std::string& title, int width, int height) {
-    // The window holds video of its own, which its end gives back; `video` only vouches for the display.
     startVideo();
     double scale = 1;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
@@ -83,11 +97,14 @@ SdlWindow::SdlWindow(int width, int height) {
 }
 
 void SdlWindow::open(const std::string& title, int width, int height, unsigned flags) {
-    // Asking for OpenGL now spares the renderer from making the window again.
-    for (const unsigned attempt : {flags | SDL_WINDOW_OPENGL, flags}) {
+    // Asking for OpenGL now spares the renderer from making the window again. Where EGL gives none, as
+    // where it is not installed, GLX may; without OpenGL, SDL draws with its software renderer.
+    for (const Attempt& attempt : kAttempts) {
+        if (attempt.forceEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, attempt.forceEgl);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, attempt);
+                                   height, flags | attempt.flags);
         if (window_) return;
+        log("[Window] {} could not be made: {}", attempt.what, SDL_GetError());
     }
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
