@@ -273,6 +273,29 @@ TEST_F(LocalStoreTest, ALockFoundHeldAndThenMovedAwayKeepsTheGameFromWritingWhil
     }
 }
 
+TEST_F(LocalStoreTest, ALockFoundHeldThatCannotBeTriedAgainOnceMovedIsLoggedAndKeepsTheGameFromWriting) {
+    save(state(1));
+    const FileDescriptor program(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(program.get(), LOCK_EX | LOCK_NB), 0);
+    LocalStore::interceptLocking([&] {
+        std::filesystem::rename(lockFile, lockFile.string() + ".moved");
+        LocalStore::failLocking(ENOLCK);
+    });
+    harness.log().clear();
+    LocalStore store(file);
+    LocalStore::interceptLocking({});
+    LocalStore::failLocking(0);
+
+    EXPECT_TRUE(store.heldElsewhere()) << "whether its holder let it go is not known";
+    EXPECT_THAT(
+        harness.log(),
+        ElementsAre("[LocalStore] cannot lock " + lockFile.string() + " again once it was moved (" +
+                        std::strerror(ENOLCK) + "); it is taken as still held",
+                    "[LocalStore] " + file.string() + " is open in another game; this one saves nothing"));
+    store.data() = state(2);
+    EXPECT_FALSE(store.flush());
+}
+
 TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) {
     save(state(1));
     int moved = 0;

@@ -42,12 +42,22 @@ int openLock(const Path& file, int& why) {
 }
 
 /// Tries to take the lock on the open file without waiting, as the system does or as a test has it fail.
+/// 0 when it is taken, else the reason.
 int tryLock(int file) {
-    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0) {
-        errno = hook->failWith;
-        return -1;
-    }
-    return ::flock(file, LOCK_EX | LOCK_NB);
+    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0)
+        return hook->failWith;
+    return ::flock(file, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+/// Whether the holder of a lock found held and then moved from `name` has let it go since.
+bool letGo(int lock, const Path& name) {
+    const int why = tryLock(lock);
+    if (why == 0) return true;
+    // The holder may still hold it, and writing beside a running game would undo its saves.
+    if (why != EWOULDBLOCK)
+        log("[LocalStore] cannot lock {} again once it was moved ({}); it is taken as still held",
+            name.string(), std::strerror(why));
+    return false;
 }
 
 /// Whether the open file is the one at `name`, not one that has been renamed or replaced.
@@ -164,7 +174,7 @@ LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
         if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
         if (standsAt(lock_.get(), lockFile)) return attempt;
         if (attempt == Attempt::HeldElsewhere) {
-            if (tryLock(lock_.get()) != 0) return attempt;
+            if (!letGo(lock_.get(), lockFile)) return attempt;
             attempt = Attempt::Taken;
         }
     }
@@ -193,11 +203,11 @@ LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
             std::strerror(why));
         return Attempt::Unmade;
     }
-    if (tryLock(lock_.get()) != 0) {
-        if (errno == EWOULDBLOCK) return Attempt::HeldElsewhere;
+    if (const int why = tryLock(lock_.get()); why != 0) {
+        if (why == EWOULDBLOCK) return Attempt::HeldElsewhere;
         // A folder that allows no locks, as some network folders do: what is open there keeps no game out.
         log("[LocalStore] cannot lock {} ({}); a second game is not kept out", lockFile.string(),
-            std::strerror(errno));
+            std::strerror(why));
         return Attempt::Unmade;
     }
     // One that only a right to override modes could open is opened to its owner, so that a game without

@@ -77,9 +77,9 @@ private:
 
     void open();
     void lock();
-    /// Takes the lock again while what was opened has been moved from its name, a few times at most; a lock
-    /// found held and moved away is held elsewhere for as long as it is still held. The last attempt's
-    /// outcome.
+    /// Takes the lock again while what was opened has been moved from its name, a few times at most. A lock
+    /// found held and then moved away answers held elsewhere if it is still held when it is tried again;
+    /// that is decided once, then, and never looked at again. The last attempt's outcome.
     Attempt takeLockAtItsName(const Path& lockFile);
     /// Opens the lock at its name, setting aside what stands there and cannot be opened, and tries to take
     /// it. A lock that cannot be made is logged with its reason.
