@@ -167,21 +167,20 @@ LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
     // writing while it is held: while this game cannot take it, for whatever reason. Once it can, the holder
     // has let it go, by ending or by going on to a lock at the name, and the next try judges what is there.
     const LockingHook* hook = findScoped<LockingHook>();
-    Attempt attempt = Attempt::Unmade;
-    for (int tried = 0; tried < kTries; ++tried) {
-        attempt = takeLock(lockFile);
+    for (int tried = 1;; ++tried) {
+        const Attempt attempt = takeLock(lockFile);
         if (attempt == Attempt::Unmade) return attempt;
         if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
         if (standsAt(lock_.get(), lockFile)) return attempt;
-        if (attempt == Attempt::HeldElsewhere) {
-            if (!letGo(lock_.get(), lockFile)) return attempt;
-            attempt = Attempt::Taken;
-        }
+        if (attempt == Attempt::HeldElsewhere && !letGo(lock_.get(), lockFile)) return attempt;
+        if (tried < kTries) continue;
+        // No try is left to judge what the holder left at the name, so a take there answers.
+        if (attempt == Attempt::HeldElsewhere) return takeLock(lockFile);
+        log("[LocalStore] {} was moved away while it was taken, at each of {} tries; a second game may "
+            "not be kept out",
+            lockFile.string(), kTries);
+        return attempt;
     }
-    log("[LocalStore] {} was moved away while it was taken, at each of {} tries; a second game may not be "
-        "kept out",
-        lockFile.string(), kTries);
-    return attempt;
 }
 
 LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
