@@ -1,5 +1,5 @@
 #include "app/AssetsManager.h"
-#include "level/Table.h"
+#include "level/Rescues.h"
 #include "level/hud/RewardScore.h"
 #include "level/rescue/MovesPanel.h"
 
@@ -114,52 +114,65 @@ TEST(LevelEndTest, AWorseWinKeepsTheRecord) {
     EXPECT_TRUE(table.game.find("历史最高:6000"));
 }
 
-TEST(LevelEndTest, EachKindOfLossIsReportedAndRecordsNothing) {
-    const struct {
-        const char* kind;
-        LevelDraft draft;
-        std::string result;
-        int stars;
-        const char* failedRow;
-        bool almost = false;
-    } cases[] = {
-        {"cleared, short of points",
-         {.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}},
-         "[-1]",
-         0,
-         "未能获得25000分",
-         true},
-        {"stuck, short of points", stuckShortOfPoints(), "[-1]", 0, "未能获得90000分"},
-        {"stuck, short of blocks",
-         {.lines = {{1, 1, 2}}, .stars = kOutOfReach, .clearPercent = 90},
-         "[-1,-3]",
-         0,
-         "未能消除90%的方块"},
-        {"stuck, short of treasures", stuckUnderTheTreasure(), "[-2]", 1, "未能收集1个宝藏"},
-        {"blocks lost", {.lines = tallMapUnder({1, 1}), .clearPercent = 95}, "[-3]", 1, "未能消除95%的方块"},
-        {"treasure lost", {.lines = tallMapUnder({1, 1, 132}), .treasures = 1}, "[-2]", 1, "未能收集1个宝藏"},
-        {"no moves, short of points", refillLevel(1, kOutOfReach), "[-1]", 0, "未能获得90000分"},
-        {"no moves, short of treasures", treasureOutOfMoves(), "[-2]", 1, "未能收集1个宝藏"},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.kind);
-        Table table(each.draft);
-        table.player.play({each.draft.lines.size() > 9 ? 0 : 8, 0});
-        ASSERT_FALSE(table.player.playToResult());
+/// What a lost level reports: the reasons that its result sends, its stars, and a goal that its dialog
+/// shows unmet.
+struct Loss {
+    int verdict;
+    std::string reasons;
+    int stars;
+    const char* unmet;
+    bool almost = false;  ///< every goal nearly met
+};
 
-        EXPECT_TRUE(table.game.find(each.failedRow));
-        EXPECT_THAT(table.events("play"),
-                    ElementsAre(StartsWith(
-                        "result=" + each.result +
-                        "&used_consumables=0&level=38&max_level=38&star=" + std::to_string(each.stars))));
-        EXPECT_EQ(table.events("playalmost").size(), each.almost ? 1u : 0u);
-        EXPECT_THAT(table.game.device().callsTo("analytics mission"),
-                    ElementsAre("Begin 38", "Failed 38 gamelost"));
-        table.game.advance(2);
-        EXPECT_EQ(records().getScoreByLevel(kLevel), 0);
-        EXPECT_EQ(table.lives(), 5);
-        EXPECT_EQ(app::mainValue().GAME_LOSENUM, 1);
+const Loss kLosses[] = {
+    {treasure::GameStateType::TooFewScore, "[-1]", 0, "未能获得25000分", true},
+    {treasure::GameStateType::NoMove, "[-2]", 1, "未能收集1个宝藏"},
+    {treasure::GameStateType::NoMoveFewScore, "[-1]", 0, "未能获得90000分"},
+    {treasure::GameStateType::NotEnoughScore, "[-1]", 0, "未能获得90000分"},
+    {treasure::GameStateType::NotEnoughSavePet, "[-2]", 1, "未能收集1个宝藏"},
+    {treasure::GameStateType::NotEnoughClearBlock, "[-3]", 1, "未能消除75%的方块"},
+    {treasure::GameStateType::TooManyBlockLeft, "[-1,-3]", 0, "未能消除95%的方块"},
+    {treasure::GameStateType::TooManyPetLeft, "[-1,-2]", 0, "未能收集1个宝藏"},
+};
+
+/// Waits for the end of a level lost at `verdict`, and checks what it shows, sends and stores.
+void expectLost(Table& table, int verdict) {
+    const Loss& loss = rowOf<Loss>(kLosses, verdict);
+    ASSERT_FALSE(table.player.waitForResult());
+    EXPECT_TRUE(table.game.find(loss.unmet));
+    EXPECT_THAT(
+        table.events("play"),
+        ElementsAre(StartsWith("result=" + loss.reasons + "&used_consumables=0&level=38&max_level=38&star=" +
+                               std::to_string(loss.stars))));
+    EXPECT_EQ(table.events("playalmost").size(), loss.almost ? 1u : 0u);
+    EXPECT_THAT(table.game.device().callsTo("analytics mission"),
+                ElementsAre("Begin 38", "Failed 38 gamelost"));
+    table.game.advance(2);
+    EXPECT_EQ(records().getScoreByLevel(kLevel), 0);
+    EXPECT_EQ(table.lives(), 5);
+    EXPECT_EQ(app::mainValue().GAME_LOSENUM, 1);
+}
+
+TEST(LevelEndTest, EachDeclinedRescueLosesTheLevelAndRecordsNothing) {
+    for (const RescueCase& rescue : rescueCases()) {
+        SCOPED_TRACE(rescue.what);
+        Table table(rescue.draft);
+        ASSERT_NO_FATAL_FAILURE(reach(table, rescue));
+        table.decline();
+        expectLost(table, rescue.verdict);
     }
+}
+
+TEST(LevelEndTest, ALevelClearedShortOfThePointsShowsItsProgressAndIsLostWithoutARescue) {
+    Table table({.lines = {{1, 1}}, .stars = {25'000, 26'000, 27'000}});
+    table.player.play({8, 0});
+    EXPECT_TRUE(table.game.advanceUntil([&] { return table.game.find<RewardScore>(); }))
+        << "the erase progress is shown";
+    EXPECT_FALSE(table.game.find<MovesPanel>() || table.game.find<FailUseItemPanel>() ||
+                 table.game.find<GameRetrievePanel>())
+        << "no rescue is offered";
+    EXPECT_EQ(table.rules().GetGameResult(), treasure::GameStateType::TooFewScore);
+    expectLost(table, treasure::GameStateType::TooFewScore);
 }
 
 TEST(LevelEndTest, QuittingWinsWithEveryGoalTicked) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <span>
+#include <stdexcept>
 
 #include "level/Table.h"
 #include "level/rescue/FailUseItemPanel.h"
@@ -51,9 +55,16 @@ inline const std::vector<RescueCase>& rescueCases() {
     return cases;
 }
 
+/// The row of a verdict in a table of cases; one that the table lacks fails the test with its number.
+template <class Row>
+const Row& rowOf(std::span<const Row> rows, int verdict) {
+    const auto found = std::ranges::find(rows, verdict, &Row::verdict);
+    if (found == rows.end()) throw std::out_of_range(fmt::format("no case for the verdict {}", verdict));
+    return *found;
+}
+
 inline const RescueCase& rescueCase(int verdict) {
-    const auto& cases = rescueCases();
-    return *std::ranges::find(cases, verdict, &RescueCase::verdict);
+    return rowOf<RescueCase>(rescueCases(), verdict);
 }
 
 /// Plays a case's tap and checks that the engine reported the case's verdict and that its offer came up.

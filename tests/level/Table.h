@@ -80,8 +80,8 @@ inline LevelDraft stuckBoard() {
     return {.lines = {{1, 1, 2, 4}}, .clearPercent = 75};
 }
 
-/// Boards that one tap at the bottom left leaves without a group: a block short of the points, and the
-/// treasure off the floor.
+/// Boards that one tap at the bottom left leaves without a group: one block left and the points out of
+/// reach, and the treasure off the floor.
 inline LevelDraft stuckShortOfPoints() {
     return {.lines = {{1, 1, 2}}, .stars = kOutOfReach};
 }

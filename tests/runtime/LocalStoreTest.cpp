@@ -237,40 +237,79 @@ TEST_F(LocalStoreTest, ALockFoundHeldButLetGoAndMovedAwayAndThenNotMadeAnewLeave
 }
 
 TEST_F(LocalStoreTest, ALockFoundHeldAndThenMovedAwayKeepsTheGameFromWritingWhileItIsHeld) {
-    const rt::Path moved = lockFile.string() + ".moved";
+    const std::string moved = lockFile.string() + ".moved";
+    // What the holder does between the game's open of the lock and its look at the lock's name: at each of
+    // the first tries it moves its lock away and goes on to a new one at the name; at the next, it moves
+    // its lock away and holds it there, or lets it go.
     const struct {
         const char* holder;
         bool isAGame;  ///< else a program that holds the lock alone
-        bool letsGo;   ///< before the game looks at the lock's name
-    } cases[] = {
-        {"another game", true, false}, {"another program", false, false}, {"a game that ends", true, true}};
-    for (const auto& [holder, isAGame, letsGo] : cases) {
+        int goesOn;    ///< tries at which it goes on to a new lock
+        bool ends;
+    } cases[] = {{"another game", true, 0, false},
+                 {"another program", false, 0, false},
+                 {"a game that ends", true, 0, true},
+                 {"a program that goes on to a new lock at each try", false, 3, false},
+                 {"a program that goes on to new locks and ends at the last try", false, 2, true}};
+    for (const auto& [holder, isAGame, goesOn, ends] : cases) {
         SCOPED_TRACE(holder);
         save(state(1));
-        std::filesystem::remove(moved);
         auto game = isAGame ? std::make_unique<LocalStore>(file) : nullptr;
         FileDescriptor program(isAGame ? -1 : ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
         if (!isAGame) {
             ASSERT_EQ(::flock(program.get(), LOCK_EX | LOCK_NB), 0);
         }
-        const bool ends = letsGo;
+        int tries = 0;
+        const int newLocks = goesOn;
+        const bool letsGo = ends;
         LocalStore::interceptLocking([&] {
-            if (std::filesystem::exists(moved)) return;
-            std::filesystem::rename(lockFile, moved);
-            if (ends) game.reset();
+            if (++tries > newLocks + 1) return;
+            std::filesystem::rename(lockFile, moved + std::to_string(tries));
+            if (tries <= newLocks) {
+                // The new lock is taken before the old one is let go.
+                const int made = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+                EXPECT_EQ(::flock(made, LOCK_EX | LOCK_NB), 0);
+                program.reset(made);
+            } else if (letsGo) {
+                game.reset();
+                program.reset(-1);
+            }
         });
         harness.log().clear();
         LocalStore store(file);
         LocalStore::interceptLocking({});
 
-        EXPECT_EQ(store.heldElsewhere(), !letsGo);
-        EXPECT_EQ(harness.logged("is open in another game; this one saves nothing"), !letsGo);
+        EXPECT_EQ(store.heldElsewhere(), !ends);
+        EXPECT_EQ(harness.logged("is open in another game; this one saves nothing"), !ends);
         store.data() = state(2);
-        EXPECT_EQ(store.flush(), letsGo);
+        EXPECT_EQ(store.flush(), ends);
         game.reset();
         program.reset(-1);
-        EXPECT_EQ(reopened().value("n", 0), letsGo ? 2 : 1);
+        EXPECT_EQ(reopened().value("n", 0), ends ? 2 : 1);
     }
+}
+
+TEST_F(LocalStoreTest, ALockFoundHeldThatCannotBeTriedAgainOnceMovedIsLoggedAndKeepsTheGameFromWriting) {
+    save(state(1));
+    const FileDescriptor program(::open(lockFile.c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_EQ(::flock(program.get(), LOCK_EX | LOCK_NB), 0);
+    LocalStore::interceptLocking([&] {
+        std::filesystem::rename(lockFile, lockFile.string() + ".moved");
+        LocalStore::failLocking(ENOLCK);
+    });
+    harness.log().clear();
+    LocalStore store(file);
+    LocalStore::interceptLocking({});
+    LocalStore::failLocking(0);
+
+    EXPECT_TRUE(store.heldElsewhere()) << "whether its holder let it go is not known";
+    EXPECT_THAT(
+        harness.log(),
+        ElementsAre("[LocalStore] cannot lock " + lockFile.string() + " again once it was moved (" +
+                        std::strerror(ENOLCK) + "); it is taken as still held",
+                    "[LocalStore] " + file.string() + " is open in another game; this one saves nothing"));
+    store.data() = state(2);
+    EXPECT_FALSE(store.flush());
 }
 
 TEST_F(LocalStoreTest, ALockMovedAwayAtEveryAttemptIsLoggedOnceAndTheGameSaves) {

@@ -42,12 +42,22 @@ int openLock(const Path& file, int& why) {
 }
 
 /// Tries to take the lock on the open file without waiting, as the system does or as a test has it fail.
+/// 0 when it is taken, else the reason.
 int tryLock(int file) {
-    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0) {
-        errno = hook->failWith;
-        return -1;
-    }
-    return ::flock(file, LOCK_EX | LOCK_NB);
+    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0)
+        return hook->failWith;
+    return ::flock(file, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+/// Whether the holder of a lock found held and then moved from `name` has let it go since.
+bool letGo(int lock, const Path& name) {
+    const int why = tryLock(lock);
+    if (why == 0) return true;
+    // The holder may still hold it, and writing beside a running game would undo its saves.
+    if (why != EWOULDBLOCK)
+        log("[LocalStore] cannot lock {} again once it was moved ({}); it is taken as still held",
+            name.string(), std::strerror(why));
+    return false;
 }
 
 /// Whether the open file is the one at `name`, not one that has been renamed or replaced.
@@ -157,21 +167,20 @@ LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
     // writing while it is held: while this game cannot take it, for whatever reason. Once it can, the holder
     // has let it go, by ending or by going on to a lock at the name, and the next try judges what is there.
     const LockingHook* hook = findScoped<LockingHook>();
-    Attempt attempt = Attempt::Unmade;
-    for (int tried = 0; tried < kTries; ++tried) {
-        attempt = takeLock(lockFile);
+    for (int tried = 1;; ++tried) {
+        const Attempt attempt = takeLock(lockFile);
         if (attempt == Attempt::Unmade) return attempt;
         if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
         if (standsAt(lock_.get(), lockFile)) return attempt;
-        if (attempt == Attempt::HeldElsewhere) {
-            if (tryLock(lock_.get()) != 0) return attempt;
-            attempt = Attempt::Taken;
-        }
+        if (attempt == Attempt::HeldElsewhere && !letGo(lock_.get(), lockFile)) return attempt;
+        if (tried < kTries) continue;
+        // No try is left to judge what the holder left at the name, so a take there answers.
+        if (attempt == Attempt::HeldElsewhere) return takeLock(lockFile);
+        log("[LocalStore] {} was moved away while it was taken, at each of {} tries; a second game may "
+            "not be kept out",
+            lockFile.string(), kTries);
+        return attempt;
     }
-    log("[LocalStore] {} was moved away while it was taken, at each of {} tries; a second game may not be "
-        "kept out",
-        lockFile.string(), kTries);
-    return attempt;
 }
 
 LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
@@ -193,11 +202,11 @@ LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
             std::strerror(why));
         return Attempt::Unmade;
     }
-    if (tryLock(lock_.get()) != 0) {
-        if (errno == EWOULDBLOCK) return Attempt::HeldElsewhere;
+    if (const int why = tryLock(lock_.get()); why != 0) {
+        if (why == EWOULDBLOCK) return Attempt::HeldElsewhere;
         // A folder that allows no locks, as some network folders do: what is open there keeps no game out.
         log("[LocalStore] cannot lock {} ({}); a second game is not kept out", lockFile.string(),
-            std::strerror(errno));
+            std::strerror(why));
         return Attempt::Unmade;
     }
     // One that only a right to override modes could open is opened to its owner, so that a game without

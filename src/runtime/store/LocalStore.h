@@ -60,8 +60,8 @@ public:
 
     /// Runs in each attempt to take the lock, after the lock is opened and tried, whether it was taken or
     /// found held, and before it is found at its name: where a test moves the lock away, as another program
-    /// may at that moment. It applies to every store made in this run from now on, until it is set again;
-    /// empty, nothing runs.
+    /// may at that moment; not in the take that answers for a lock let go at the last attempt. It applies
+    /// to every store made in this run from now on, until it is set again; empty, nothing runs.
     static void interceptLocking(Callback beforeNameCheck);
     /// Makes each try to take the lock fail with `error`, as the system's call does where the folder allows
     /// no locks (ENOLCK, on some network folders). For every store made in this run from now on; 0, none
@@ -77,9 +77,10 @@ private:
 
     void open();
     void lock();
-    /// Takes the lock again while what was opened has been moved from its name, a few times at most; a lock
-    /// found held and moved away is held elsewhere for as long as it is still held. The last attempt's
-    /// outcome.
+    /// Takes the lock again while what was opened has been moved from its name, a few times at most. A lock
+    /// found held and then moved away answers held elsewhere if it is still held when it is tried again;
+    /// that is decided once, then, and never looked at again. One let go by then leaves the answer to what
+    /// stands at the name. The last attempt's outcome.
     Attempt takeLockAtItsName(const Path& lockFile);
     /// Opens the lock at its name, setting aside what stands there and cannot be opened, and tries to take
     /// it. A lock that cannot be made is logged with its reason.
