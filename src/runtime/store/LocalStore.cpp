@@ -14,6 +14,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
+#include "runtime/store/FolderCalls.h"
 #include "runtime/store/SafeJson.h"
 
 namespace rt {
@@ -27,7 +28,6 @@ struct OpenStores {
 
 struct LockingHook {
     Callback beforeNameCheck;
-    int failWith = 0;
 };
 
 Path withSuffix(Path file, std::string_view suffix) {
@@ -39,23 +39,6 @@ int openLock(const Path& file, int& why) {
     const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     why = errno;
     return opened;
-}
-
-/// Tries to take the lock on the open file without waiting, as the system does or as a test has it fail.
-int tryLock(int file) {
-    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0) {
-        errno = hook->failWith;
-        return -1;
-    }
-    return ::flock(file, LOCK_EX | LOCK_NB);
-}
-
-/// Whether the open file is the one at `name`, not one that has been renamed or replaced.
-bool standsAt(int file, const Path& name) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(file, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 /// A folder held, briefly, against the other games that take a lock in it. Another game holds it for no
@@ -94,10 +77,6 @@ LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSou
 
 void LocalStore::interceptLocking(Callback beforeNameCheck) {
     scoped<LockingHook>().beforeNameCheck = std::move(beforeNameCheck);
-}
-
-void LocalStore::failLocking(int error) {
-    scoped<LockingHook>().failWith = error;
 }
 
 LocalStore::LocalStore(Path file, Soundness isSound)
@@ -164,7 +143,7 @@ LocalStore::Attempt LocalStore::takeLockAtItsName(const Path& lockFile) {
         if (hook && hook->beforeNameCheck) hook->beforeNameCheck();
         if (standsAt(lock_.get(), lockFile)) return attempt;
         if (attempt == Attempt::HeldElsewhere) {
-            if (tryLock(lock_.get()) != 0) return attempt;
+            if (tryLock(lock_.get(), LOCK_EX) != 0) return attempt;
             attempt = Attempt::Taken;
         }
     }
@@ -193,7 +172,7 @@ LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
             std::strerror(why));
         return Attempt::Unmade;
     }
-    if (tryLock(lock_.get()) != 0) {
+    if (tryLock(lock_.get(), LOCK_EX) != 0) {
         if (errno == EWOULDBLOCK) return Attempt::HeldElsewhere;
         // A folder that allows no locks, as some network folders do: what is open there keeps no game out.
         log("[LocalStore] cannot lock {} ({}); a second game is not kept out", lockFile.string(),
