@@ -1,6 +1,7 @@
 #include "runtime/store/FolderCalls.h"
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -11,6 +12,7 @@ namespace {
 
 struct FolderFaults {
     int locking = 0;
+    int linking = 0;
 };
 
 /// Whether a test has the call fail with `error`; errno then holds it.
@@ -27,8 +29,17 @@ int tryLock(int file, int how) {
     return faults && failsWith(faults->locking) ? -1 : ::flock(file, how | LOCK_NB);
 }
 
+int linkFile(const Path& existing, const Path& name) {
+    const FolderFaults* faults = findScoped<FolderFaults>();
+    return faults && failsWith(faults->linking) ? -1 : ::link(existing.c_str(), name.c_str());
+}
+
 void failLocks(int error) {
     scoped<FolderFaults>().locking = error;
+}
+
+void failLinks(int error) {
+    scoped<FolderFaults>().linking = error;
 }
 
 }  // namespace rt
