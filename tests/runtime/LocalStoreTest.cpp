@@ -21,6 +21,7 @@
 
 #include "runtime/store/AsyncWriter.h"
 #include "runtime/store/FileDescriptor.h"
+#include "runtime/store/FolderCalls.h"
 #include "support/Harness.h"
 #include "support/Override.h"
 
@@ -195,10 +196,10 @@ TEST_F(LocalStoreTest, ALockThatCannotBeMadeIsLoggedWithItsReasonAndTheStoreIsSt
 TEST_F(LocalStoreTest, ALockThatCannotBeTakenIsLoggedWithItsReasonAndTheGameSaves) {
     for (const int error : {ENOLCK, EINVAL}) {
         save(state(1));
-        LocalStore::failLocking(error);
+        rt::failLocks(error);
         harness.log().clear();
         LocalStore store(file);
-        LocalStore::failLocking(0);
+        rt::failLocks(0);
 
         EXPECT_FALSE(store.heldElsewhere());
         EXPECT_THAT(harness.log(), ElementsAre("[LocalStore] cannot lock " + lockFile.string() + " (" +
@@ -295,12 +296,12 @@ TEST_F(LocalStoreTest, ALockFoundHeldThatCannotBeTriedAgainOnceMovedIsLoggedAndK
     ASSERT_EQ(::flock(program.get(), LOCK_EX | LOCK_NB), 0);
     LocalStore::interceptLocking([&] {
         std::filesystem::rename(lockFile, lockFile.string() + ".moved");
-        LocalStore::failLocking(ENOLCK);
+        rt::failLocks(ENOLCK);
     });
     harness.log().clear();
     LocalStore store(file);
     LocalStore::interceptLocking({});
-    LocalStore::failLocking(0);
+    rt::failLocks(0);
 
     EXPECT_TRUE(store.heldElsewhere()) << "whether its holder let it go is not known";
     EXPECT_THAT(

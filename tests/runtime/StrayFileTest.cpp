@@ -82,6 +82,11 @@ bool movedWhole(Stray stray, const rt::Path& path, const rt::Path& aside) {
     return false;
 }
 
+/// A name that a write of `file` may give its scratch file.
+rt::Path scratchName(const rt::Path& file, int n) {
+    return rt::Path(file) += fmt::format(".{:016x}.part", n);
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
@@ -161,25 +166,27 @@ TEST(StrayFile, TheDebugLogSetsItAsideWithOneLineAndGoesOn) {
     }
 }
 
-TEST(StrayFile, AStaleScratchFileOfAnyKindIsClearedBeforeAWrite) {
+TEST(StrayFile, AtAScratchNameOfAWriteItNeitherBlocksTheWriteNorIsRemoved) {
     const support::TempFolder folder;
     for (const Stray stray : kStrays) {
         const rt::Path file = folder.path() / nameOf(stray) / "data.json";
-        place(stray, file.string() + ".part");
+        const rt::Path scratch = scratchName(file, 1);
+        place(stray, scratch);
         const auto error = support::resultWithin(kSeconds, [&] {
             return rt::writeFileAtomically(file, "new", {.keepPreviousAs = file.string() + ".bak"}).message();
         });
         EXPECT_EQ(error, std::error_code().message()) << nameOf(stray);
         EXPECT_EQ(rt::readFile(file), "new") << nameOf(stray);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".part"))) << nameOf(stray);
+        EXPECT_TRUE(movedWhole(stray, scratch, scratch)) << nameOf(stray) << " is not the game's to remove";
     }
 }
 
-TEST(StrayFile, TheSaveIsWrittenPastAStaleScratchFileAndNoFailureIsTold) {
+TEST(StrayFile, TheSaveIsWrittenPastOneAtAScratchNameAndNoFailureIsTold) {
     support::Harness harness;
     const rt::Path file = rt::storagePath("game.save");
+    int n = 0;
     for (const Stray stray : kStrays) {
-        place(stray, file.string() + ".part");
+        place(stray, scratchName(file, ++n));
         const auto told = support::resultWithin(kSeconds, [&] {
             rt::LocalStore store(file);
             bool unwritable = false;
@@ -213,11 +220,11 @@ TEST(StrayFile, TheStoresLockAndLastGoodCopyNeverBlockIt) {
     }
 }
 
-TEST(StrayFile, TheDeviceIdIsMadeAndKeptPastAStaleScratchFile) {
+TEST(StrayFile, TheDeviceIdIsMadeAndKeptPastOneAtAScratchName) {
     support::Harness harness({.startAtOnce = false});
     support::writeFile(harness.folders().storage / "device-id", "");
-    for (const char* name : {"device-id.part", "device-id.bak.part"})
-        place(Stray::Fifo, harness.folders().storage / name);
+    for (const char* name : {"device-id", "device-id.bak"})
+        place(Stray::Fifo, scratchName(harness.folders().storage / name, 1));
     harness.start();
     const auto id = support::resultWithin(kSeconds, [] { return rt::device::id().value_or("none"); });
     ASSERT_THAT(id.value_or("blocked"), testing::MatchesRegex("[0-9a-f]{16}"));

@@ -14,11 +14,12 @@
 // A FIFO blocks whoever opens it for ever, so a game that opened one at any of its names would never start.
 namespace {
 
-/// Every name in the storage folder that the game reads or writes on its way into a level.
+/// Every name in the storage folder that the game reads or writes on its way into a level, with one of each
+/// file's scratch names.
 constexpr const char* kNames[] = {
-    "Quillmarsh1.save.part",
-    "device-id.part",
-    "device-id.bak.part",
+    "Quillmarsh1.save.0123456789abcdef.part",
+    "device-id.0123456789abcdef.part",
+    "device-id.bak.0123456789abcdef.part",
     "infos_enUS.xml",
     "ftue.xml",
     "1.json",

@@ -118,6 +118,13 @@ std::optional<std::string> readFileStart(const Path& path, std::size_t count) {
     return bytes;
 }
 
+bool standsAt(int file, const Path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(file, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 std::optional<Path> moveAside(const Path& path, std::string_view tag, std::error_code& error) {
     for (int n = 1; n < 1000; ++n) {
         const Path aside = Path(path) += fmt::format(".{}{}", tag, n);

@@ -45,6 +45,9 @@ std::optional<std::string> readFileNotFollowing(const Path& path, std::uintmax_t
 /// there, a FIFO too, is not waited on.
 std::optional<std::string> readFileStart(const Path& path, std::size_t count);
 
+/// Whether the open file is the one at `name`, not one that has been renamed or replaced.
+bool standsAt(int file, const Path& name);
+
 /// Renames whatever stands at `path`, without following a link, to the first free PATH.TAGn. The name
 /// that it was given, or nothing, with the cause in `error`, when it could not be moved.
 std::optional<Path> moveAside(const Path& path, std::string_view tag, std::error_code& error);

@@ -6,11 +6,26 @@
 
 #include "runtime/core/Files.h"
 #include "runtime/store/FileDescriptor.h"
+#include "runtime/store/ScratchFile.h"
 
 namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Asks the test's hook before a step; a step that it refuses fails with EIO.
+class Steps {
+public:
+    explicit Steps(const WriteOptions& options) : options_(options) {}
+    bool operator()(WriteStep step) const {
+        const bool allowed = !options_.allowStep || options_.allowStep(step);
+        errno = EIO;
+        return allowed;
+    }
+
+private:
+    const WriteOptions& options_;
+};
 
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -21,15 +36,30 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// Gives the file a second name, so that the first never stands empty. Where the file system has no hard
-/// links the copy is made the slow way; a write never fails for want of it.
-void keepPrevious(const fs::path& file, const fs::path& copy) {
+/// Copies the file into an open one, the slow way, and syncs it.
+bool copyInto(int out, const fs::path& file) {
+    const auto bytes = readFileNotFollowing(file);
+    return bytes && writeAll(out, *bytes) && ::fsync(out) == 0;
+}
+
+/// Renames a kept copy into place, at a step that a test may refuse. Only a refusal fails the write: a copy
+/// that cannot be put in place is not kept.
+bool putInPlace(const ScratchFile& kept, const fs::path& copy, const Steps& may) {
+    if (!may(WriteStep::ReplacePrevious)) return false;
+    ::rename(kept.path().c_str(), copy.c_str());
+    return true;
+}
+
+/// Puts what the file holds now at `copy` in one rename, so that once there is a copy, a whole one stands
+/// at every instant. The copy is a second name of the file; where the file system has no hard links, it is
+/// made the slow way. A write never fails for want of it.
+bool keepPrevious(const fs::path& file, const fs::path& copy, const Steps& may) {
     // Only a regular file is worth keeping, and anything else could block the copy.
-    if (copy.empty() || fileKind(file) != FileKind::Regular) return;
-    std::error_code error;
-    fs::remove(copy, error);
-    fs::create_hard_link(file, copy, error);
-    if (error) fs::copy_file(file, copy, error);
+    if (copy.empty() || fileKind(file) != FileKind::Regular) return true;
+    const ScratchFile linked(file, file);
+    if (linked.isOpen()) return putInPlace(linked, copy, may);
+    const ScratchFile copied(file);
+    return !copied.isOpen() || !copyInto(copied.get(), file) || putInPlace(copied, copy, may);
 }
 
 bool syncFolder(const fs::path& folder) {
@@ -38,27 +68,19 @@ bool syncFolder(const fs::path& folder) {
 }
 
 /// Leaves the cause of a failure in errno.
-bool replace(const fs::path& file, const fs::path& aside, std::string_view bytes,
-             const WriteOptions& options) {
-    const auto may = [&](WriteStep step) {
-        const bool allowed = !options.allowStep || options.allowStep(step);
-        errno = EIO;
-        return allowed;
-    };
+bool replace(const fs::path& file, std::string_view bytes, const WriteOptions& options) {
+    const Steps may(options);
     if (!may(WriteStep::Create)) return false;
-    // Whatever an earlier write left under the scratch name goes first, be it a file, a link, a FIFO that
-    // would block the open for ever, or a folder. The name is then made anew, and is never followed.
-    std::error_code ignored;
-    fs::remove_all(aside, ignored);
-    const FileDescriptor out(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    // A scratch file of this write's own, so that no other write, in this game or another, cuts it.
+    const ScratchFile out(file);
+    if (!out.isOpen()) return false;
+    clearDeadScratchFiles(file, out.path(), out.changed());
     const std::size_t half = bytes.size() / 2;
-    const bool written = out.isOpen() &&  //
-                         may(WriteStep::WriteFirstHalf) && writeAll(out.get(), bytes.substr(0, half)) &&
+    const bool written = may(WriteStep::WriteFirstHalf) && writeAll(out.get(), bytes.substr(0, half)) &&
                          may(WriteStep::WriteRest) && writeAll(out.get(), bytes.substr(half)) &&
                          may(WriteStep::SyncFile) && ::fsync(out.get()) == 0;
-    if (!written || !may(WriteStep::KeepPrevious)) return false;
-    keepPrevious(file, options.keepPreviousAs);
-    return may(WriteStep::Rename) && ::rename(aside.c_str(), file.c_str()) == 0 &&  //
+    return written && may(WriteStep::KeepPrevious) && keepPrevious(file, options.keepPreviousAs, may) &&
+           may(WriteStep::Rename) && ::rename(out.path().c_str(), file.c_str()) == 0 &&
            may(WriteStep::SyncFolder) && syncFolder(file.parent_path());
 }
 
@@ -69,12 +91,8 @@ std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error) return error;
-
-    const fs::path aside = fs::path(file) += ".part";
-    if (replace(file, aside, bytes, options)) return {};
-    error = {errno, std::generic_category()};
-    ::unlink(aside.c_str());
-    return error;
+    if (replace(file, bytes, options)) return {};
+    return {errno, std::generic_category()};
 }
 
 bool isBareFileName(std::string_view name) {

@@ -8,17 +8,28 @@
 namespace rt {
 
 /// The steps of replacing a file, in order.
-enum class WriteStep { Create, WriteFirstHalf, WriteRest, SyncFile, KeepPrevious, Rename, SyncFolder };
+enum class WriteStep {
+    Create,
+    WriteFirstHalf,
+    WriteRest,
+    SyncFile,
+    KeepPrevious,     ///< a second name of the file that is replaced, or a copy, at a scratch name
+    ReplacePrevious,  ///< that renamed to `keepPreviousAs`
+    Rename,
+    SyncFolder
+};
 
 struct WriteOptions {
-    /// Where the replaced file is kept, if anywhere.
+    /// Where the replaced file is kept, if anywhere: a name in its folder.
     std::filesystem::path keepPreviousAs;
     /// Asked before each step; false makes that step fail. This is where tests inject failures and crashes.
     std::function<bool(WriteStep)> allowStep;
 };
 
-/// Replaces a file so that whatever happens, even a power cut, it holds either its old or its new content.
-/// Missing folders are made. Returns the error, if any.
+/// Replaces a file so that whatever happens, even a power cut or a second writer, it holds either its old
+/// content or one write's new content, whole, and so does the kept copy. Each write goes through scratch
+/// files of its own beside it (see `ScratchFile`), and removes those that killed writes left. Missing
+/// folders are made. Returns the error, if any.
 [[nodiscard]] std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                                   const WriteOptions& options = {});
 

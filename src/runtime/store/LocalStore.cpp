@@ -14,6 +14,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Scope.h"
+#include "runtime/store/FolderCalls.h"
 #include "runtime/store/SafeJson.h"
 
 namespace rt {
@@ -27,7 +28,6 @@ struct OpenStores {
 
 struct LockingHook {
     Callback beforeNameCheck;
-    int failWith = 0;
 };
 
 Path withSuffix(Path file, std::string_view suffix) {
@@ -41,31 +41,20 @@ int openLock(const Path& file, int& why) {
     return opened;
 }
 
-/// Tries to take the lock on the open file without waiting, as the system does or as a test has it fail.
-/// 0 when it is taken, else the reason.
-int tryLock(int file) {
-    if (const LockingHook* hook = findScoped<LockingHook>(); hook && hook->failWith != 0)
-        return hook->failWith;
-    return ::flock(file, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+/// Tries to take the lock on the open file without waiting. 0 when it is taken, else the reason.
+int takeNow(int file) {
+    return tryLock(file, LOCK_EX) == 0 ? 0 : errno;
 }
 
 /// Whether the holder of a lock found held and then moved from `name` has let it go since.
 bool letGo(int lock, const Path& name) {
-    const int why = tryLock(lock);
+    const int why = takeNow(lock);
     if (why == 0) return true;
     // The holder may still hold it, and writing beside a running game would undo its saves.
     if (why != EWOULDBLOCK)
         log("[LocalStore] cannot lock {} again once it was moved ({}); it is taken as still held",
             name.string(), std::strerror(why));
     return false;
-}
-
-/// Whether the open file is the one at `name`, not one that has been renamed or replaced.
-bool standsAt(int file, const Path& name) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(file, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 /// A folder held, briefly, against the other games that take a lock in it. Another game holds it for no
@@ -104,10 +93,6 @@ LocalStore& LocalStore::getLocal(const std::string& name, const Soundness& isSou
 
 void LocalStore::interceptLocking(Callback beforeNameCheck) {
     scoped<LockingHook>().beforeNameCheck = std::move(beforeNameCheck);
-}
-
-void LocalStore::failLocking(int error) {
-    scoped<LockingHook>().failWith = error;
 }
 
 LocalStore::LocalStore(Path file, Soundness isSound)
@@ -202,7 +187,7 @@ LocalStore::Attempt LocalStore::takeLock(const Path& lockFile) {
             std::strerror(why));
         return Attempt::Unmade;
     }
-    if (const int why = tryLock(lock_.get()); why != 0) {
+    if (const int why = takeNow(lock_.get()); why != 0) {
         if (why == EWOULDBLOCK) return Attempt::HeldElsewhere;
         // A folder that allows no locks, as some network folders do: what is open there keeps no game out.
         log("[LocalStore] cannot lock {} ({}); a second game is not kept out", lockFile.string(),

@@ -63,10 +63,6 @@ public:
     /// may at that moment; not in the take that answers for a lock let go at the last attempt. It applies
     /// to every store made in this run from now on, until it is set again; empty, nothing runs.
     static void interceptLocking(Callback beforeNameCheck);
-    /// Makes each try to take the lock fail with `error`, as the system's call does where the folder allows
-    /// no locks (ENOLCK, on some network folders). For every store made in this run from now on; 0, none
-    /// fails.
-    static void failLocking(int error);
 
 private:
     enum class Found { Nothing, Sound, Damage };
