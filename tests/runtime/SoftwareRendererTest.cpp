@@ -69,20 +69,24 @@ DrawList listOf(const Placed& quad, TextureSource& source) {
     return list;
 }
 
-/// SDL's software renderer on a window of its own.
-class SoftwareRenderer : public testing::Test {
-protected:
-    SoftwareRenderer() {
+/// SDL's software renderer on a window of its own, for the whole process and never closed: a driver that is
+/// unloaded leaves memory behind that the leak checker would blame on us.
+SdlGpu& softwareRenderer() {
+    struct Drawing {
+        SdlWindow window{kWidth, kHeight};
+        std::optional<SdlGpu> gpu;
+    };
+    static Drawing* const drawing = [] {
+        auto* made = new Drawing;
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-        gpu.emplace(window.handle());
+        made->gpu.emplace(made->window.handle());
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    }
+        return made;
+    }();
+    return *drawing->gpu;
+}
 
-    SdlWindow window{kWidth, kHeight};
-    std::optional<SdlGpu> gpu;
-};
-
-TEST_F(SoftwareRenderer, DrawsAQuadAsItIsHoweverLargeOnScreenAndFromHoweverLargeATexture) {
+TEST(SoftwareRenderer, DrawsAQuadAsItIsHoweverLargeOnScreenAndFromHoweverLargeATexture) {
     const Point middle{kWidth / 2.0, kHeight / 2.0};
     const double turn = 0.3;
     const Point turned{700 * std::cos(turn), 700 * std::sin(turn)};
@@ -100,7 +104,7 @@ TEST_F(SoftwareRenderer, DrawsAQuadAsItIsHoweverLargeOnScreenAndFromHoweverLarge
     for (const Placed& quad : quads) {
         SCOPED_TRACE(quad.name);
         TextureSource source(kSide, kSide, pattern);
-        const Bitmap drawn = gpu->drawToBitmap(listOf(quad, source), kWidth, kHeight);
+        const Bitmap drawn = softwareRenderer().drawToBitmap(listOf(quad, source), kWidth, kHeight);
         ASSERT_EQ(drawn.width(), kWidth);
         int compared = 0;
         int wrong = 0;
