@@ -54,7 +54,8 @@ private:
 };
 
 int split(const Quad& quad, int textureSide, const Rect& target, std::vector<Vertex>& out) {
-    const std::optional<Matrix> inverse = quad.frame().inverted();
+    const Matrix frame = quad.frame();
+    const std::optional<Matrix> inverse = frame.inverted();
     if (!inverse) return 0;  // a flat quad covers no pixel
     // Only the part of the quad's own square that maps into the target.
     const Rect seen = inverse->apply(target.inflated(kRounding)).intersected(Rect{0, 0, 1, 1});
@@ -62,8 +63,7 @@ int split(const Quad& quad, int textureSide, const Rect& target, std::vector<Ver
 
     int acrossCount = piecesAlong(length(quad.across()) * seen.width);
     int downCount = piecesAlong(length(quad.down()) * seen.height);
-    const double area = std::abs(quad.frame().a * quad.frame().d - quad.frame().b * quad.frame().c) *
-                        seen.width * seen.height;
+    const double area = std::abs(frame.a * frame.d - frame.b * frame.c) * seen.width * seen.height;
     const double largestArea = kLargestProduct / 4 / std::max(textureSide, 1);
     if (const double over = area / (acrossCount * downCount) / largestArea; over > 1) {
         const int factor = static_cast<int>(std::ceil(std::sqrt(over)));
